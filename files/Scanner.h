@@ -1,0 +1,48 @@
+// The board file scanner: turns the bytes of a board or component file into tokens for
+// the parser, and hands out raw characters for the strings of text records.
+//
+// There is one scanner in the program. The file loader points it at a file with
+// SetScannerInput and RestartScanner; the parser then calls NextToken and NextChar.
+#pragma once
+
+#include <cstdint>
+
+// Token codes returned by NextToken. Any other single character comes back as its own
+// code (1 to 127, and the bytes NUL and 0x80 to 0xFF as single-character tokens); 0 is
+// the end of the input.
+enum Token : int {
+    END_OF_INPUT = 0,
+    COMPLEX = 258,
+    CONIC = 259,
+    LEVEL = 260,
+    NAME = 261,
+    NUMBER = 262,
+    PIN = 263,
+    POSITION = 264,
+    TEXT = 266,
+    TRACE = 267,
+    QUIT = 268,
+    VECTOR = 269,
+    WIDTH = 270,
+    XORG = 271,
+    YORG = 272,
+    XLEN = 273,
+    YLEN = 274,
+};
+
+// Where the scanner reads from: blocks of bytes as a text-mode file gives them (carriage
+// returns dropped, nothing after a Ctrl-Z byte).
+class ScannerInput {
+public:
+    virtual ~ScannerInput() = default;
+    // Up to `size` bytes into `buffer`: the count, 0 at the end, negative on a read error.
+    virtual int Read(char* buffer, int size) = 0;
+};
+
+void SetScannerInput(ScannerInput* input);
+void RestartScanner();
+int NextToken();
+// The next raw byte as a signed character value, or -1 at the end and on every later call.
+int NextChar();
+// The value of the last NUMBER token.
+std::int16_t ScannerNumber();

@@ -1,0 +1,91 @@
+#include "kit/HeadlessBackend.h"
+
+namespace kit {
+
+bool HeadlessBackend::Open(Screen&)
+{
+    return displayAvailable_;
+}
+
+Event HeadlessBackend::WaitInput()
+{
+    std::unique_lock lock(mutex_);
+    ++inputRequests_;
+    while (pending_.empty()) {
+        if (abandoned_ || !driven_) throw HeadlessStop();
+        waiting_ = true;
+        changed_.notify_all();
+        changed_.wait(lock, [this] { return !pending_.empty() || abandoned_; });
+        waiting_ = false;
+    }
+    const Event event = pending_.front();
+    pending_.pop_front();
+    return event;
+}
+
+void HeadlessBackend::SetPointer(std::uint16_t shape)
+{
+    std::lock_guard lock(mutex_);
+    pointer_ = shape;
+}
+
+void HeadlessBackend::Queue(const Event& event)
+{
+    std::lock_guard lock(mutex_);
+    pending_.push_back(event);
+}
+
+void HeadlessBackend::SetDriven(bool driven)
+{
+    std::lock_guard lock(mutex_);
+    driven_ = driven;
+}
+
+void HeadlessBackend::Feed(const Event& event)
+{
+    std::unique_lock lock(mutex_);
+    if (finished_) return;
+    pending_.push_back(event);
+    changed_.notify_all();
+    changed_.wait(lock, [this] { return IdleLocked(); });
+}
+
+void HeadlessBackend::WaitUntilIdle()
+{
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return IdleLocked(); });
+}
+
+void HeadlessBackend::MarkFinished()
+{
+    std::lock_guard lock(mutex_);
+    finished_ = true;
+    changed_.notify_all();
+}
+
+void HeadlessBackend::Abandon()
+{
+    std::lock_guard lock(mutex_);
+    abandoned_ = true;
+    changed_.notify_all();
+}
+
+bool HeadlessBackend::Finished()
+{
+    std::lock_guard lock(mutex_);
+    return finished_;
+}
+
+std::uint16_t HeadlessBackend::Pointer()
+{
+    std::lock_guard lock(mutex_);
+    return pointer_;
+}
+
+int HeadlessBackend::InputRequests()
+{
+    std::lock_guard lock(mutex_);
+    return inputRequests_;
+}
+
+}  // namespace kit

@@ -1,0 +1,208 @@
+#include "kit/Painter.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "kit/Font8x14.h"
+
+namespace kit {
+
+Painter::Painter(Screen& screen) : screen_(&screen), clip_(screen.Bounds()) {}
+
+Painter::Painter(Screen& screen, const Rect& clip) : screen_(&screen), clip_(clip.Intersect(screen.Bounds())) {}
+
+Painter::Painter(Screen& screen, const Rect& clip, std::uint16_t owner)
+    : screen_(&screen), clip_(clip.Intersect(screen.Bounds())), owner_(owner), filtered_(true)
+{
+}
+
+// Bresenham's walk over the longer axis. A line that misses the clip rectangle by its
+// bounding box costs nothing; otherwise each pixel is tested by Plot.
+void Painter::Line(int x1, int y1, int x2, int y2, std::uint8_t colour)
+{
+    screen_->Touch();
+    if (y1 == y2) {
+        HorizontalLine(x1, x2, y1, colour);
+        return;
+    }
+    const Rect box{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+    if (!box.Overlaps(clip_)) return;
+    const int dx = std::abs(x2 - x1);
+    const int dy = -std::abs(y2 - y1);
+    const int stepX = x1 < x2 ? 1 : -1;
+    const int stepY = y1 < y2 ? 1 : -1;
+    int error = dx + dy;
+    int x = x1;
+    int y = y1;
+    for (;;) {
+        Plot(x, y, colour);
+        if (x == x2 && y == y2) break;
+        const int doubled = 2 * error;
+        if (doubled >= dy) {
+            error += dy;
+            x += stepX;
+        }
+        if (doubled <= dx) {
+            error += dx;
+            y += stepY;
+        }
+    }
+}
+
+void Painter::HorizontalLine(int x1, int x2, int y, std::uint8_t colour)
+{
+    if (y < clip_.top || y > clip_.bottom) return;
+    const int from = std::max(std::min(x1, x2), clip_.left);
+    const int to = std::min(std::max(x1, x2), clip_.right);
+    for (int x = from; x <= to; ++x) Plot(x, y, colour);
+}
+
+void Painter::FillRect(const Rect& area, std::uint8_t colour)
+{
+    screen_->Touch();
+    const Rect clipped = area.Intersect(clip_);
+    for (int y = clipped.top; y <= clipped.bottom; ++y) HorizontalLine(clipped.left, clipped.right, y, colour);
+}
+
+void Painter::FrameRect(const Rect& area, std::uint8_t colour)
+{
+    if (area.Empty()) return;
+    HorizontalLine(area.left, area.right, area.top, colour);
+    if (area.bottom != area.top) HorizontalLine(area.left, area.right, area.bottom, colour);
+    for (int y = area.top + 1; y < area.bottom; ++y) {
+        Plot(area.left, y, colour);
+        if (area.right != area.left) Plot(area.right, y, colour);
+    }
+    screen_->Touch();
+}
+
+namespace {
+
+// The boundary of an ellipse centred on the origin as a list of (x, y) offsets with y
+// downward, each pixel once, from the midpoint algorithm over both regions of a quadrant.
+std::vector<Point> EllipseBoundary(int rx, int ry)
+{
+    std::vector<Point> quadrant;
+    if (rx == 0 || ry == 0) {
+        for (int x = 0; x <= rx; ++x) quadrant.push_back({x, 0});
+        for (int y = 1; y <= ry; ++y) quadrant.push_back({0, y});
+    } else {
+        const long long a2 = static_cast<long long>(rx) * rx;
+        const long long b2 = static_cast<long long>(ry) * ry;
+        long long x = 0;
+        long long y = ry;
+        long long d = 4 * b2 - 4 * a2 * ry + a2;  // scaled by 4 to stay in integers
+        while (b2 * x <= a2 * y) {
+            quadrant.push_back({static_cast<int>(x), static_cast<int>(y)});
+            if (d >= 0) {
+                --y;
+                d -= 8 * a2 * y;
+            }
+            ++x;
+            d += 4 * b2 * (2 * x + 1);
+        }
+        x = rx;
+        y = 0;
+        d = 4 * a2 - 4 * b2 * rx + b2;
+        std::vector<Point> second;
+        while (a2 * y < b2 * x) {
+            second.push_back({static_cast<int>(x), static_cast<int>(y)});
+            if (d >= 0) {
+                --x;
+                d -= 8 * b2 * x;
+            }
+            ++y;
+            d += 4 * a2 * (2 * y + 1);
+        }
+        quadrant.insert(quadrant.end(), second.rbegin(), second.rend());
+    }
+    std::vector<Point> all;
+    all.reserve(quadrant.size() * 4);
+    for (const Point& p : quadrant) {
+        all.push_back({p.x, p.y});
+        if (p.x != 0) all.push_back({-p.x, p.y});
+        if (p.y != 0) all.push_back({p.x, -p.y});
+        if (p.x != 0 && p.y != 0) all.push_back({-p.x, -p.y});
+    }
+    std::sort(all.begin(), all.end(), [](Point a, Point b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+    all.erase(std::unique(all.begin(), all.end()), all.end());
+    return all;
+}
+
+bool AngleWithin(Point offset, int startAngle, int endAngle)
+{
+    if (endAngle - startAngle >= 360) return true;
+    double angle = std::atan2(-static_cast<double>(offset.y), static_cast<double>(offset.x)) * 180.0 / M_PI;
+    if (angle < 0) angle += 360.0;
+    const int from = ((startAngle % 360) + 360) % 360;
+    const int to = from + (endAngle - startAngle);
+    return (angle >= from && angle <= to) || (angle + 360.0 >= from && angle + 360.0 <= to);
+}
+
+}  // namespace
+
+void Painter::Ellipse(int cx, int cy, int startAngle, int endAngle, int radiusX, int radiusY,
+                      std::uint8_t colour, bool fill)
+{
+    screen_->Touch();
+    radiusX = std::abs(radiusX);
+    radiusY = std::abs(radiusY);
+    const Rect box{cx - radiusX, cy - radiusY, cx + radiusX, cy + radiusY};
+    if (!box.Overlaps(clip_)) return;
+    const std::vector<Point> boundary = EllipseBoundary(radiusX, radiusY);
+    if (fill) {
+        // The boundary is sorted by row, so each row's span runs from its first to its last point.
+        for (std::size_t i = 0; i < boundary.size();) {
+            std::size_t j = i;
+            while (j + 1 < boundary.size() && boundary[j + 1].y == boundary[i].y) ++j;
+            HorizontalLine(cx + boundary[i].x, cx + boundary[j].x, cy + boundary[i].y, colour);
+            i = j + 1;
+        }
+        return;
+    }
+    for (const Point& p : boundary) {
+        if (AngleWithin(p, startAngle, endAngle)) Plot(cx + p.x, cy + p.y, colour);
+    }
+}
+
+void Painter::Text(int x, int y, std::string_view text, std::uint8_t colour, bool hotkeys)
+{
+    screen_->Touch();
+    bool underlineNext = false;
+    for (const char c : text) {
+        if (hotkeys && c == '~' && !underlineNext) {
+            underlineNext = true;
+            continue;
+        }
+        const Rect cell = Rect::FromSize(x, y, kCellWidth, kCellHeight);
+        if (cell.Overlaps(clip_)) {
+            const std::uint8_t* rows = Glyph8x14(static_cast<unsigned char>(c));
+            for (int row = 0; row < kCellHeight; ++row) {
+                for (int column = 0; column < kCellWidth; ++column) {
+                    if (rows[row] & (0x80 >> column)) Plot(x + column, y + row, colour);
+                }
+            }
+            if (underlineNext) HorizontalLine(x, x + kCellWidth - 1, y + kCellHeight - 1, colour);
+        }
+        underlineNext = false;
+        x += kCellWidth;
+    }
+}
+
+int Painter::TextWidth(std::string_view text, bool hotkeys)
+{
+    int count = 0;
+    bool afterTilde = false;
+    for (const char c : text) {
+        if (hotkeys && c == '~' && !afterTilde) {
+            afterTilde = true;
+            continue;
+        }
+        afterTilde = false;
+        ++count;
+    }
+    return count * kCellWidth;
+}
+
+}  // namespace kit

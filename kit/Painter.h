@@ -1,0 +1,70 @@
+// Drawing on a Screen. Every pixel a painter writes goes through Plot, which applies the
+// clip rectangle, the owner filter (only pixels of one window) and the mode (copy or
+// exclusive-or); no figure can write outside them.
+//
+// Sections: the pixel; lines; rectangles; ellipses and arcs; text in the 8 x 14 font.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "kit/Geometry.h"
+#include "kit/Screen.h"
+
+namespace kit {
+
+enum class DrawMode { Copy, Xor };
+
+class Painter {
+public:
+    static constexpr int kCellWidth = 8;
+    static constexpr int kCellHeight = 14;
+
+    // A painter for the whole screen, or for the pixels of one owner within `clip`.
+    explicit Painter(Screen& screen);
+    Painter(Screen& screen, const Rect& clip);
+    Painter(Screen& screen, const Rect& clip, std::uint16_t owner);
+
+    Screen& Target() { return *screen_; }
+    const Rect& Clip() const { return clip_; }
+    void SetClip(const Rect& clip) { clip_ = clip.Intersect(screen_->Bounds()); }
+    void SetMode(DrawMode mode) { mode_ = mode; }
+    DrawMode Mode() const { return mode_; }
+
+    // --- The pixel -----------------------------------------------------------------------
+    void Plot(int x, int y, std::uint8_t colour)
+    {
+        if (!clip_.Contains(x, y)) return;
+        if (filtered_ && screen_->Owner(x, y) != owner_) return;
+        const std::uint8_t old = screen_->Get(x, y);
+        screen_->Set(x, y, mode_ == DrawMode::Xor ? static_cast<std::uint8_t>((old ^ colour) & 15) : colour);
+    }
+
+    // --- Lines: one pixel wide, every pixel of the line written once -------------------
+    void Line(int x1, int y1, int x2, int y2, std::uint8_t colour);
+    void HorizontalLine(int x1, int x2, int y, std::uint8_t colour);
+
+    // --- Rectangles ------------------------------------------------------------------------
+    void FillRect(const Rect& area, std::uint8_t colour);
+    void FrameRect(const Rect& area, std::uint8_t colour);
+
+    // --- Ellipses and arcs: angles in degrees counterclockwise from the positive x axis.
+    // A filled ellipse is filled row by row; an outline or arc writes each boundary pixel
+    // once, so exclusive-or drawing twice restores the screen.
+    void Ellipse(int cx, int cy, int startAngle, int endAngle, int radiusX, int radiusY,
+                 std::uint8_t colour, bool fill);
+
+    // --- Text in the 8 x 14 font, top-left corner at (x, y). With `hotkeys`, a "~" is not
+    // drawn and the letter after it is underlined.
+    void Text(int x, int y, std::string_view text, std::uint8_t colour, bool hotkeys = false);
+    static int TextWidth(std::string_view text, bool hotkeys = false);
+
+private:
+    Screen* screen_;
+    Rect clip_;
+    std::uint16_t owner_ = 0;
+    bool filtered_ = false;
+    DrawMode mode_ = DrawMode::Copy;
+};
+
+}  // namespace kit

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "kit/Painter.h"
+#include "kit/Palette.h"
+
+namespace kit {
+namespace {
+
+TEST(Painter, ClippedFiguresNeverWriteOutsideTheClip)
+{
+    Screen screen(40, 30);
+    const Rect clip{10, 5, 25, 20};
+    Painter painter(screen, clip);
+    painter.Line(-100, -50, 100, 80, White);
+    painter.Line(0, 12, 39, 12, White);
+    painter.FillRect({0, 0, 39, 29}, Yellow);
+    painter.Ellipse(17, 12, 0, 360, 30, 20, Red, true);
+    painter.Text(0, 8, "Hello", Blue);
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            if (!clip.Contains(x, y)) {
+                EXPECT_EQ(screen.Get(x, y), 0) << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST(Painter, ExclusiveOrTwiceRestoresTheScreen)
+{
+    Screen screen(64, 48);
+    Painter background(screen);
+    background.FillRect({0, 0, 31, 47}, Blue);
+    background.Text(2, 2, "Ab", Yellow);
+    const std::string before = screen.ToHex(screen.Bounds());
+    Painter painter(screen);
+    painter.SetMode(DrawMode::Xor);
+    for (int pass = 0; pass < 2; ++pass) {
+        painter.Line(3, 40, 60, 2, White);
+        painter.Ellipse(30, 24, 0, 360, 12, 9, LightRed, false);
+        painter.Ellipse(30, 24, 45, 200, 20, 15, LightRed, false);
+        painter.Ellipse(30, 24, 0, 360, 7, 7, Green, true);
+        painter.FillRect({5, 5, 50, 10}, Cyan);
+    }
+    EXPECT_EQ(screen.ToHex(screen.Bounds()), before);
+}
+
+TEST(Painter, OwnerFilterWritesOnlyTheOwnersPixels)
+{
+    Screen screen(20, 10);
+    screen.SetOwner({0, 0, 9, 9}, 1);
+    screen.SetOwner({10, 0, 19, 9}, 2);
+    Painter painter(screen, screen.Bounds(), 2);
+    painter.FillRect(screen.Bounds(), White);
+    EXPECT_EQ(screen.Get(9, 5), 0);
+    EXPECT_EQ(screen.Get(10, 5), White);
+}
+
+TEST(Painter, LineCoversBothEndsAndEachPixelOnce)
+{
+    Screen screen(16, 16);
+    Painter painter(screen);
+    painter.SetMode(DrawMode::Xor);
+    painter.Line(1, 2, 13, 7, White);
+    EXPECT_EQ(screen.Get(1, 2), White);
+    EXPECT_EQ(screen.Get(13, 7), White);
+    int lit = 0;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) lit += screen.Get(x, y) == White;
+    EXPECT_EQ(lit, 13);  // one pixel per column of the longer axis
+}
+
+TEST(Painter, FilledCircleIsSymmetricAndSpansItsDiameter)
+{
+    Screen screen(21, 21);
+    Painter painter(screen);
+    painter.Ellipse(10, 10, 0, 360, 6, 6, White, true);
+    EXPECT_EQ(screen.Get(4, 10), White);
+    EXPECT_EQ(screen.Get(16, 10), White);
+    EXPECT_EQ(screen.Get(3, 10), 0);
+    EXPECT_EQ(screen.Get(10, 4), White);
+    EXPECT_EQ(screen.Get(10, 3), 0);
+    for (int y = 0; y < 21; ++y)
+        for (int x = 0; x < 21; ++x) EXPECT_EQ(screen.Get(x, y), screen.Get(20 - x, 20 - y));
+}
+
+TEST(Painter, TextSkipsTheHotkeyMarkAndUnderlinesItsLetter)
+{
+    Screen plain(32, 14);
+    Screen marked(32, 14);
+    Painter(plain).Text(0, 0, "OK", White);
+    Painter(marked).Text(0, 0, "~OK", White, true);
+    EXPECT_EQ(Painter::TextWidth("~OK", true), 16);
+    for (int x = 0; x < 8; ++x) EXPECT_EQ(marked.Get(x, 13), White);
+    for (int x = 8; x < 16; ++x) EXPECT_EQ(marked.Get(x, 13), plain.Get(x, 13));
+}
+
+}  // namespace
+}  // namespace kit

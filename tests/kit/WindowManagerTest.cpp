@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "kit/HeadlessBackend.h"
+#include "kit/Keys.h"
+#include "kit/Menu.h"
+#include "kit/Palette.h"
+#include "kit/WindowManager.h"
+
+namespace kit {
+namespace {
+
+// A window system on a headless screen, without a program around it.
+struct Desk {
+    HeadlessBackend backend;
+    Screen screen;
+    EventManager events{backend};
+    WindowManager windows{screen, events};
+};
+
+struct CountingWindow : Window {
+    using Window::Window;
+    int* destroyed = nullptr;
+    ~CountingWindow() override
+    {
+        if (destroyed) ++*destroyed;
+    }
+};
+
+TEST(WindowManager, AddingBringsAnExistingWindowToTheFront)
+{
+    Desk desk;
+    auto* a = desk.windows.Add(std::make_unique<Window>(1, 1, 10, 5));
+    auto* b = desk.windows.Add(std::make_unique<Window>(3, 3, 10, 5));
+    EXPECT_EQ(desk.windows.Front(), b);
+    desk.windows.Add(a);
+    EXPECT_EQ(desk.windows.Front(), a);
+    EXPECT_EQ(desk.windows.Windows().size(), 2u);
+}
+
+TEST(WindowManager, AWindowPastTheScreenEdgeMovesBackOntoIt)
+{
+    Desk desk;
+    auto* window = desk.windows.Add(std::make_unique<Window>(0, 479 - 35, 14, 3));
+    EXPECT_EQ(window->Frame().bottom, 479);
+    EXPECT_EQ(window->Frame().left, 0);
+    EXPECT_EQ(window->Frame().Height(), 42);
+}
+
+TEST(WindowManager, CloseEventDestroysTheFrontWindowUnlessItSaysOtherwise)
+{
+    Desk desk;
+    int destroyed = 0;
+    auto kept = std::make_unique<CountingWindow>(2, 2, 10, 5, kNoDestroy);
+    kept->destroyed = &destroyed;
+    desk.windows.Add(kept.get());
+    Event close = Event::OfType(kCloseEvent);
+    desk.windows.Dispatch(close);
+    EXPECT_FALSE(desk.windows.Holds(kept.get()));
+    EXPECT_EQ(destroyed, 0);
+
+    auto* gone = desk.windows.Add(std::make_unique<CountingWindow>(2, 2, 10, 5));
+    gone->destroyed = &destroyed;
+    desk.windows.Dispatch(close);
+    Event nothing = Event::OfType(12345);
+    desk.windows.Dispatch(nothing);  // closed windows are destroyed on the next event
+    EXPECT_EQ(destroyed, 1);
+}
+
+TEST(WindowManager, CloseTemporaryClosesOnlyTheTopmostTemporaryWindow)
+{
+    Desk desk;
+    auto* plain = desk.windows.Add(std::make_unique<Window>(2, 2, 20, 10));
+    auto* menu = desk.windows.Add(std::make_unique<PopupMenu>(StandardWindowMenu(), plain));
+    Event closeTemporary = Event::OfType(kCloseTemporaryEvent);
+    EXPECT_EQ(desk.windows.Dispatch(closeTemporary), kCloseTemporaryEvent);
+    EXPECT_FALSE(desk.windows.Holds(menu));
+    EXPECT_TRUE(desk.windows.Holds(plain));
+    desk.windows.Dispatch(closeTemporary);
+    EXPECT_TRUE(desk.windows.Holds(plain));
+}
+
+TEST(WindowManager, AddingAWindowClosesTemporaryWindowsInFront)
+{
+    Desk desk;
+    auto* plain = desk.windows.Add(std::make_unique<Window>(2, 2, 20, 10));
+    auto* menu = desk.windows.Add(std::make_unique<PopupMenu>(StandardWindowMenu(), plain));
+    desk.windows.Add(std::make_unique<Window>(5, 5, 10, 5));
+    EXPECT_FALSE(desk.windows.Holds(menu));
+}
+
+TEST(WindowManager, ExitEventIsAnsweredWithTheExitCode)
+{
+    Desk desk;
+    Event exit = Event::OfType(kExitEvent);
+    EXPECT_EQ(desk.windows.Dispatch(exit), kExitCode);
+}
+
+TEST(WindowManager, AModalWindowKeepsClicksFromTheOthers)
+{
+    Desk desk;
+    auto* behind = desk.windows.Add(std::make_unique<Window>(0, 5, 30, 10));
+    auto* dialog = desk.windows.Add(std::make_unique<Window>(40, 5, 20, 10, kModal));
+    Event press = Event::Mouse(20, 100, kLeftButton | kLeftChanged);
+    desk.windows.Dispatch(press);
+    EXPECT_EQ(desk.windows.Front(), dialog);
+    (void)behind;
+}
+
+TEST(WindowManager, WindowsInFrontAreNotPaintedOver)
+{
+    Desk desk;
+    auto* back = desk.windows.Add(std::make_unique<Window>(0, 5, 30, 10));
+    desk.windows.Add(std::make_unique<Window>(10, 8, 10, 3));
+    const std::uint8_t frontPixel = desk.screen.Get(100, 120);
+    Painter painter = back->MakePainter(back->Frame());
+    painter.FillRect(back->Frame(), Yellow);
+    EXPECT_EQ(desk.screen.Get(100, 120), frontPixel);
+    EXPECT_EQ(desk.screen.Get(5, 80), Yellow);
+}
+
+TEST(WindowManager, HostCloseRunsItsHandlerOrPostsTheExitEvent)
+{
+    Desk desk;
+    Event hostClose = Event::OfType(kHostCloseEvent);
+    desk.windows.Dispatch(hostClose);
+    ASSERT_EQ(desk.events.Pending(), 1u);
+    EXPECT_EQ(desk.events.Get().type, kExitEvent);
+    int calls = 0;
+    desk.windows.SetHostCloseHandler([&] { ++calls; });
+    desk.windows.Dispatch(hostClose);
+    EXPECT_EQ(calls, 1);
+}
+
+}  // namespace
+}  // namespace kit

@@ -1,0 +1,53 @@
+// The board view: the drawing area of a board window, which shows a rectangle of the board
+// (origin and extent in board units) in a rectangle of screen pixels (its region), and
+// carries its own current layer, visible layers and status line text.
+//
+// A view normally fills the client area of its window. A detached view draws on a surface
+// of its own with a fixed region: pictures made without a window, and tests.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "kit/Painter.h"
+#include "kit/Screen.h"
+#include "kit/WindowObject.h"
+
+class BoardView : public kit::WindowObject {
+public:
+    static constexpr std::size_t kStatusCapacity = 79;  // characters of the status line
+
+    // A view for a window: it fills the window's client area and follows its size.
+    BoardView();
+    // A detached view on its own surface; `region` is its rectangle of pixels there.
+    BoardView(kit::Screen& surface, const kit::Rect& region);
+
+    // The view's rectangle of screen pixels (left, top, right, bottom; inclusive).
+    kit::Rect ViewRegion() const;
+
+    // A painter for the view's screen, clipped to `clip` and, in a window, to the pixels
+    // the window shows.
+    kit::Painter MakeViewPainter(const kit::Rect& clip);
+
+    int HandleEvent(kit::Event& event) override;
+
+    // --- The record: mapping, layers and status text -------------------------------------
+    kit::Rect clipRegion;                 // every figure is clipped to it
+    std::int16_t currentLayer = 3;
+    std::uint16_t visibleLayers = 0xFFFF;
+    std::int16_t originX = 0;             // board point at the region's lower-left corner
+    std::int16_t originY = 0;
+    std::int16_t extentX = 4000;          // board units shown across and up the region
+    std::int16_t extentY = 4000;
+    std::int16_t pixelWidth = 0;          // right - left and bottom - top as last recorded
+    std::int16_t pixelHeight = 0;
+    std::string statusText;               // at most kStatusCapacity characters
+
+private:
+    kit::Screen* surface_ = nullptr;      // set for a detached view
+    kit::Rect detachedRegion_;
+};
+
+// The view that most recently received an event; every command, prompt, point entry and
+// redraw works on it. None while no board view exists.
+extern BoardView* CurrentView;
