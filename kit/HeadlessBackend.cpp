@@ -2,9 +2,16 @@
 
 namespace kit {
 
-bool HeadlessBackend::Open(Screen&)
+bool HeadlessBackend::Open(Screen& screen)
 {
-    return displayAvailable_;
+    if (!displayAvailable_) return false;
+    screen_ = &screen;
+    return true;
+}
+
+void HeadlessBackend::Close()
+{
+    screen_ = nullptr;
 }
 
 Event HeadlessBackend::WaitInput()

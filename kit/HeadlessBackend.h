@@ -26,6 +26,7 @@ class HeadlessBackend : public Backend {
 public:
     // --- Program side ---------------------------------------------------------------------
     bool Open(Screen& screen) override;
+    void Close() override;
     Event WaitInput() override;
     void SetPointer(std::uint16_t shape) override;
 
@@ -42,6 +43,7 @@ public:
     bool Finished();
     std::uint16_t Pointer();
     int InputRequests();  // how often the program has asked for input
+    Screen* Display() { return screen_; }  // the screen the program opened, if any
 
 private:
     bool IdleLocked() const { return finished_ || (waiting_ && pending_.empty()); }
@@ -49,6 +51,7 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<Event> pending_;
+    Screen* screen_ = nullptr;
     bool displayAvailable_ = true;
     bool driven_ = false;
     bool waiting_ = false;

@@ -1,0 +1,118 @@
+#include "app/Program.h"
+
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <memory>
+
+#include "app/Configuration.h"
+#include "app/Dialogs.h"
+#include "app/HelpFile.h"
+#include "app/Settings.h"
+#include "kit/Desktop.h"
+#include "kit/ErrorSystem.h"
+#include "kit/EventManager.h"
+#include "kit/HelpSystem.h"
+#include "kit/Screen.h"
+#include "kit/WindowManager.h"
+
+namespace {
+
+std::string WorkingDirectory()
+{
+    char path[PATH_MAX];
+    if (!getcwd(path, sizeof path)) return {};
+    return std::string(path).substr(0, Settings::kDirectoryCapacity);
+}
+
+// Closing the desktop window ends the program the way the user would: any dialog still
+// open is cancelled first (its loop would otherwise swallow the request), then the
+// program's exit path runs.
+void CloseFromDesktop(kit::EventManager& events, kit::WindowManager& windows)
+{
+    kit::Window* current = windows.Current();
+    if (current && current->HasFlag(kit::kModal)) {
+        events.Put(kit::Event::OfType(kit::kHostCloseEvent));
+        events.Put(kit::Event::OfType(kit::kCloseEvent, kit::keys::kEscape));
+        return;
+    }
+    events.Put(kit::Event::OfType(kit::kExitEvent));
+}
+
+// The window system of one run, set up and taken down in a fixed order.
+class Session {
+public:
+    explicit Session(kit::Backend& backend) : backend_(backend) {}
+
+    bool EnterGraphics() { return backend_.Open(display_); }
+
+    void Start()
+    {
+        events_ = std::make_unique<kit::EventManager>(backend_, kit::EventManager::kDefaultCapacity);
+        windows_ = std::make_unique<kit::WindowManager>(display_, *events_);
+        help_ = std::make_unique<kit::HelpSystem>(HelpFilePath());
+        errors_ = std::make_unique<kit::ErrorSystem>();
+        desktop_ = std::make_unique<kit::Desktop>(kit::Desktop{display_, *events_, *windows_, help_.get(), errors_.get()});
+        kit::SetCurrentDesktop(desktop_.get());
+        windows_->SetHostCloseHandler([this] { CloseFromDesktop(*events_, *windows_); });
+    }
+
+    // The main loop: every event to the window manager until it answers with the exit code.
+    void Run()
+    {
+        for (;;) {
+            kit::Event event = events_->Get();
+            if (windows_->Dispatch(event) == kit::kExitCode) return;
+        }
+    }
+
+    ~Session()
+    {
+        help_.reset();
+        windows_.reset();
+        events_.reset();
+        errors_.reset();
+        kit::SetCurrentDesktop(nullptr);
+        desktop_.reset();
+        backend_.Close();
+    }
+
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+private:
+    kit::Backend& backend_;
+    kit::Screen display_;
+    std::unique_ptr<kit::EventManager> events_;
+    std::unique_ptr<kit::WindowManager> windows_;
+    std::unique_ptr<kit::HelpSystem> help_;
+    std::unique_ptr<kit::ErrorSystem> errors_;
+    std::unique_ptr<kit::Desktop> desktop_;
+};
+
+}  // namespace
+
+int RunVeldrin(const std::vector<std::string>& arguments, kit::Backend& backend)
+{
+    (void)arguments;  // the board file named last is loaded once board files can be
+    settings = Settings{};
+    Session session(backend);
+    if (!session.EnterGraphics()) {
+        std::fputs("Unable to enter graphics.\n", stdout);
+        std::fflush(stdout);
+        return 1;
+    }
+    session.Start();
+
+    settings.pcbDirectory = WorkingDirectory();
+    settings.componentDirectory = WorkingDirectory();
+    ReadConfiguration();
+
+    kit::Event event;
+    IntroDialog(nullptr, event, 0);
+
+    session.Run();
+    WriteConfiguration();
+    return 0;
+}

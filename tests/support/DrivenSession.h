@@ -1,0 +1,68 @@
+// Drives code that runs its own event loops, the way a user would: the code runs on a
+// thread of its own against a headless back end, and the test hands it one event at a
+// time. Each input call returns when the code waits for input again (or has ended), so
+// between two events the test may look at everything: the screen, the windows, the
+// settings, the board. A session still running when it is destroyed is unwound.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <thread>
+
+#include "kit/Event.h"
+#include "kit/HeadlessBackend.h"
+#include "kit/Screen.h"
+
+class DrivenSession {
+public:
+    using Body = std::function<int(kit::HeadlessBackend&)>;
+
+    explicit DrivenSession(Body body);
+    virtual ~DrivenSession();
+
+    DrivenSession(const DrivenSession&) = delete;
+    DrivenSession& operator=(const DrivenSession&) = delete;
+
+    // --- Input, one event at a time ---------------------------------------------------------
+    void Send(const kit::Event& event);
+    void Key(std::uint16_t rawCode, std::uint8_t modifiers = 0);
+    void Type(std::string_view text);
+    void AltKey(char letter);
+    void MoveMouse(int x, int y);
+    void Press(int x, int y, std::uint16_t button = kit::kLeftButton);
+    void Release(int x, int y, std::uint16_t button = kit::kLeftButton);
+    void Click(int x, int y, std::uint16_t button = kit::kLeftButton);
+    void CloseHostWindow();
+
+    // --- What the user sees -----------------------------------------------------------------
+    const kit::Screen& Screen();
+    std::uint8_t Pixel(int x, int y) { return Screen().Get(x, y); }
+    std::uint16_t Pointer() { return backend_.Pointer(); }
+
+    // --- The end ------------------------------------------------------------------------------
+    bool Finished() { return backend_.Finished(); }
+    // Waits for the code to return and gives its result.
+    int Finish();
+
+protected:
+    DrivenSession() = default;
+    // Starts the code; returns when it first waits for input or has ended.
+    void Start(Body body);
+    // Unwinds code that still runs and waits for its thread.
+    void Stop();
+    kit::HeadlessBackend& Backend() { return backend_; }
+
+private:
+    std::uint16_t MouseCode(std::uint16_t changed) const;
+
+    kit::HeadlessBackend backend_;
+    std::thread thread_;
+    int result_ = -1;
+    bool unwound_ = false;
+    std::uint16_t buttons_ = 0;
+};
+
+// Runs `body` with a window system of its own on the back end's screen: for dialogs and
+// controls driven without the whole program.
+int WithDesktop(kit::HeadlessBackend& backend, const std::function<int()>& body);

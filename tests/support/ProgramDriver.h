@@ -1,0 +1,36 @@
+// Runs the whole editor headless, in a temporary working directory of its own, for
+// end-to-end tests: start it with arguments, feed it mouse and key events one at a time
+// (DrivenSession), look at what it shows between events, end it and check its exit status
+// and the files it wrote.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "kit/Window.h"
+#include "tests/support/DrivenSession.h"
+
+class ProgramDriver : public DrivenSession {
+public:
+    // `arguments` follow the program name. `prepare` runs in the working directory before
+    // the program starts (to put files there).
+    explicit ProgramDriver(std::vector<std::string> arguments = {},
+                           const std::function<void(const std::filesystem::path&)>& prepare = {});
+    ~ProgramDriver() override;
+
+    const std::filesystem::path& WorkingDirectory() const { return directory_; }
+    std::string ReadFile(const std::string& name) const;
+    bool FileExists(const std::string& name) const;
+
+    // The windows on the screen, front first, and the one with a title.
+    std::vector<kit::Window*> Windows();
+    kit::Window* WindowTitled(const std::string& title);
+    kit::Window* Front();
+
+private:
+    static std::filesystem::path MakeDirectory(const std::function<void(const std::filesystem::path&)>& prepare);
+
+    std::filesystem::path previousDirectory_;
+    std::filesystem::path directory_;
+};
