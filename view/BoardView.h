@@ -21,6 +21,8 @@ public:
     BoardView();
     // A detached view on its own surface; `region` is its rectangle of pixels there.
     BoardView(kit::Screen& surface, const kit::Rect& region);
+    // A view that goes away is no longer current.
+    ~BoardView() override;
 
     // The view's rectangle of screen pixels (left, top, right, bottom; inclusive).
     kit::Rect ViewRegion() const;
@@ -44,6 +46,9 @@ public:
     std::string statusText;               // at most kStatusCapacity characters
 
 private:
+    // Stores right - left and bottom - top of the region when neither is negative.
+    void RecordPixelSize();
+
     kit::Screen* surface_ = nullptr;      // set for a detached view
     kit::Rect detachedRegion_;
 };

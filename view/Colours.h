@@ -10,7 +10,7 @@ using ObjectColour = std::uint8_t;
 constexpr ObjectColour kBackgroundColour = 0;  // black: erasing, clearing the view
 constexpr ObjectColour kHighlightColour = 15;  // white: highlight, rubber bands, grid, status
 
-// The screen colour (kit::Colour index) of a palette entry.
+// The screen colour (kit::Colour index) of a palette entry; only its low four bits count.
 std::uint8_t ScreenColourOf(ObjectColour entry);
 
 // The palette entry of a layer: layers 8 to 15 take the entries of 0 to 7; layers above

@@ -24,3 +24,9 @@ void DrawCircle(BoardView* view, std::int16_t x, std::int16_t y, int startAngle,
 // is the height of a capital, `direction` 0 to 3 quarter turns counterclockwise.
 void DrawText(BoardView* view, std::int16_t x, std::int16_t y, const char* text, std::int16_t size,
               std::int16_t direction, ObjectColour colour, int exclusiveOr);
+
+class StrokeFontReader;
+
+// DrawText with the strokes of the given font instead of the program's own.
+void DrawTextInFont(const StrokeFontReader& font, BoardView* view, std::int16_t x, std::int16_t y, const char* text,
+                    std::int16_t size, std::int16_t direction, ObjectColour colour, int exclusiveOr);

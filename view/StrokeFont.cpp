@@ -19,6 +19,8 @@ constexpr int kFirstCode = 32;
 constexpr int kCharacterCount = 96;
 constexpr int kCapitalHeight = 6;
 constexpr int kAdvance = 6;
+// The cell every glyph point lies in: a gap of at least one unit stays to the next character.
+constexpr int kLeftmost = 0, kRightmost = 4, kLowest = -2, kHighest = kCapitalHeight;
 
 // One path per character code, from 32 to 127.
 constexpr std::array<std::string_view, kCharacterCount> kGlyphs = {{
@@ -124,6 +126,7 @@ constexpr std::array<std::string_view, kCharacterCount> kGlyphs = {{
 // A mistake in a path calls one of these functions, which are not constexpr: the compiler
 // then rejects the block and names the mistake.
 void GlyphPathIsMalformed() {}
+void GlyphPathDoesNotStartWithMove() {}
 void GlyphPointLeavesItsCell() {}
 
 enum class Operation : std::uint8_t { End = 0, Move = 2, Draw = 3 };
@@ -148,11 +151,14 @@ public:
             stroke.operation = Operation::Move;
             ++position_;
         }
+        // Without a first move the glyph would draw a line from its origin.
+        if (first_ && stroke.operation != Operation::Move) GlyphPathDoesNotStartWithMove();
+        first_ = false;
         stroke.dx = ReadNumber();
         if (position_ == path_.size() || path_[position_] != ',') GlyphPathIsMalformed();
         ++position_;
         stroke.dy = ReadNumber();
-        if (stroke.dx < 0 || stroke.dx > 5 || stroke.dy < -2 || stroke.dy > kCapitalHeight) {
+        if (stroke.dx < kLeftmost || stroke.dx > kRightmost || stroke.dy < kLowest || stroke.dy > kHighest) {
             GlyphPointLeavesItsCell();
         }
         return true;
@@ -180,6 +186,7 @@ private:
 
     std::string_view path_;
     std::size_t position_ = 0;
+    bool first_ = true;
 };
 
 // Strokes of one glyph, its end included.

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "kit/Palette.h"
+#include "view/Colours.h"
+#include "view/Drawing.h"
+#include "view/MidpointWalk.h"
+
+namespace {
+
+// A view of 20 x 20 board units over a region whose span is 20 pixels both ways, so
+// one board unit is one pixel: board (x, y) lands on pixel (x, 20 - y).
+struct DrawingTest : ::testing::Test {
+    kit::Screen surface{24, 24};
+    BoardView view{surface, {0, 0, 20, 20}};
+
+    DrawingTest()
+    {
+        view.extentX = 20;
+        view.extentY = 20;
+    }
+
+    std::string Pixels(const kit::Rect& area) const { return surface.ToHex(area); }
+    std::string Everything() const { return surface.ToHex(surface.Bounds()); }
+
+    // Stripes of several colours, so exclusive-or and overwrites both show.
+    void FillWithPattern()
+    {
+        for (int y = 0; y < surface.Height(); ++y) {
+            for (int x = 0; x < surface.Width(); ++x) surface.Set(x, y, static_cast<std::uint8_t>((x + 3 * y) % 16));
+        }
+    }
+};
+
+// One of each figure, reaching inside and beyond the view.
+void DrawEveryFigure(BoardView* view, ObjectColour colour, int exclusiveOr)
+{
+    DrawLine(view, -30, 3, 50, 17, colour, exclusiveOr);
+    DrawLine(view, 4, 4, 4, 4, colour, exclusiveOr);
+    DrawBand(view, 2, 18, 30, 6, 5, colour, exclusiveOr);
+    DrawBand(view, 10, 10, 10, 10, 9, colour, exclusiveOr);
+    DrawCircle(view, 12, 8, 0, 360, 14, -1, colour, exclusiveOr);
+    DrawCircle(view, 3, 3, 30, 250, 30, 0, colour, exclusiveOr);
+    DrawText(view, 1, 2, "Ab9", 12, 1, colour, exclusiveOr);
+}
+
+TEST(Colours, LayersTakeTheirPaletteEntriesAndUnknownLayersTakeLayerSeven)
+{
+    const struct {
+        std::int16_t layer;
+        ObjectColour entry;
+    } rows[] = {
+        {0, 13}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7},  // the user's layers
+        {8, 13}, {9, 1}, {15, 7},                                          // 8..15 repeat 0..7
+        {16, 7}, {300, 7}, {-1, 7}, {-32768, 7},                           // beyond the table
+    };
+    for (const auto& row : rows) EXPECT_EQ(LayerColour(row.layer), row.entry) << row.layer;
+}
+
+TEST(Colours, PaletteEntriesNameTheirScreenColours)
+{
+    const std::uint8_t screen[16] = {kit::Black,    kit::Blue,       kit::Cyan,       kit::LightBlue,
+                                     kit::Red,      kit::Magenta,    kit::Brown,      kit::DarkGrey,
+                                     kit::DarkGrey, kit::Yellow,     kit::LightGreen, kit::LightCyan,
+                                     kit::LightRed, kit::LightMagenta, kit::Green,    kit::White};
+    for (int entry = 0; entry < 16; ++entry) EXPECT_EQ(ScreenColourOf(entry), screen[entry]) << entry;
+}
+
+TEST(MidpointWalk, VisitsTheQuadrantOfASmallDigitalCircle)
+{
+    using Offsets = std::vector<kit::Point>;
+    EXPECT_EQ(MidpointWalk(1, 1), (Offsets{{1, 0}, {0, 1}}));
+    EXPECT_EQ(MidpointWalk(2, 2), (Offsets{{2, 0}, {2, 1}, {1, 2}, {0, 2}}));
+    EXPECT_TRUE(MidpointWalk(-3, -3).empty());
+}
+
+// Wide bands stay round: every offset of the walk lies within half a pixel or so of the
+// circle, also where 16-bit squares would have overflowed.
+TEST(MidpointWalk, WideRadiiStayOnTheCircle)
+{
+    for (const int radius : {50, 181, 182, 400, 5000}) {
+        const std::vector<kit::Point> walk = MidpointWalk(radius, radius);
+        ASSERT_FALSE(walk.empty());
+        EXPECT_EQ(walk.front(), (kit::Point{radius, 0}));
+        EXPECT_EQ(walk.back(), (kit::Point{0, radius}));
+        for (const kit::Point p : walk) {
+            const double distance = std::sqrt(double(p.x) * p.x + double(p.y) * p.y);
+            EXPECT_NEAR(distance, radius, 1.0) << radius << ": " << p.x << "," << p.y;
+        }
+    }
+}
+
+TEST_F(DrawingTest, ThinBandsCoverThreeRowsOrColumnsWithALongerMiddle)
+{
+    for (const std::int16_t width : {0, 1, 2, 3}) {  // all scale to h = 1
+        surface = kit::Screen(24, 24);
+        DrawBand(&view, 5, 10, 10, 10, width, kHighlightColour, 0);
+        EXPECT_EQ(Pixels({3, 8, 12, 12}),
+                  "0000000000\n"
+                  "00FFFFFF00\n"
+                  "0FFFFFFFF0\n"
+                  "00FFFFFF00\n"
+                  "0000000000\n")
+            << "horizontal, width " << width;
+
+        surface = kit::Screen(24, 24);
+        DrawBand(&view, 10, 5, 10, 9, width, kHighlightColour, 0);
+        EXPECT_EQ(Pixels({8, 9, 12, 17}),
+                  "00000\n"
+                  "00F00\n"
+                  "0FFF0\n"
+                  "0FFF0\n"
+                  "0FFF0\n"
+                  "0FFF0\n"
+                  "0FFF0\n"
+                  "00F00\n"
+                  "00000\n")
+            << "vertical, width " << width;
+    }
+}
+
+TEST_F(DrawingTest, ABandOfOnePointIsTheDigitalCircleOfItsHalfWidth)
+{
+    DrawBand(&view, 10, 10, 10, 10, 4, kHighlightColour, 0);  // h = 2
+    EXPECT_EQ(Pixels({7, 7, 13, 13}),
+              "0000000\n"
+              "00FFF00\n"
+              "0F000F0\n"
+              "0F000F0\n"
+              "0F000F0\n"
+              "00FFF00\n"
+              "0000000\n");
+}
+
+TEST_F(DrawingTest, LinesBeyondOneEdgeAreSkippedAndOthersAreClipped)
+{
+    DrawLine(&view, -100, 5, -10, 15, kHighlightColour, 0);
+    EXPECT_EQ(Everything(), kit::Screen(24, 24).ToHex(surface.Bounds()));
+
+    DrawLine(&view, -100, 5, 100, 5, kHighlightColour, 0);
+    for (int x = 0; x < 24; ++x) EXPECT_EQ(surface.Get(x, 15), x <= 20 ? kit::White : kit::Black) << x;
+}
+
+TEST_F(DrawingTest, FiguresTakeTheScreenColourOfTheirEntry)
+{
+    DrawLine(&view, 0, 10, 20, 10, LayerColour(2), 0);
+    EXPECT_EQ(surface.Get(7, 10), kit::Cyan);
+}
+
+TEST_F(DrawingTest, CirclesAreFilledOnlyForAWholeTurnWithFillRequestMinusOne)
+{
+    const struct {
+        int start, end, fill;
+        bool filled;
+    } rows[] = {
+        {0, 360, -1, true},    // a pin: filled
+        {0, 360, 1, false},    // another fill request: outline
+        {0, 360, 0, false},
+        {0, 180, -1, false},   // half a turn: the upper arc only
+    };
+    for (const auto& row : rows) {
+        surface = kit::Screen(24, 24);
+        DrawCircle(&view, 10, 10, row.start, row.end, 11, row.fill, kHighlightColour, 0);  // r = 11 / 2 = 5
+        EXPECT_EQ(surface.Get(10, 10) != 0, row.filled) << row.start << ".." << row.end << " fill " << row.fill;
+        EXPECT_EQ(surface.Get(15, 10), kit::White);  // angle 0 lies on every figure
+        EXPECT_EQ(surface.Get(16, 10), kit::Black);  // the radius is 5
+        EXPECT_EQ(surface.Get(10, 5), kit::White);   // 90 degrees: up on the screen
+        EXPECT_EQ(surface.Get(10, 15) != 0, row.end == 360);
+    }
+}
+
+TEST_F(DrawingTest, ExclusiveOrTwiceRestoresTheScreen)
+{
+    FillWithPattern();
+    const std::string before = Everything();
+    DrawEveryFigure(&view, LayerColour(4), 1);
+    EXPECT_NE(Everything(), before);
+    DrawEveryFigure(&view, LayerColour(4), 1);
+    EXPECT_EQ(Everything(), before);
+}
+
+TEST_F(DrawingTest, NothingIsWrittenOutsideTheClipRegion)
+{
+    FillWithPattern();
+    const kit::Screen before = surface;
+    view.clipRegion = {5, 6, 14, 13};
+    DrawEveryFigure(&view, kHighlightColour, 0);
+    DrawEveryFigure(&view, LayerColour(1), 1);
+    bool drewInside = false;
+    for (int y = 0; y < surface.Height(); ++y) {
+        for (int x = 0; x < surface.Width(); ++x) {
+            if (view.clipRegion.Contains(x, y)) {
+                drewInside |= surface.Get(x, y) != before.Get(x, y);
+            } else {
+                EXPECT_EQ(surface.Get(x, y), before.Get(x, y)) << x << "," << y;
+            }
+        }
+    }
+    EXPECT_TRUE(drewInside);
+}
+
+TEST_F(DrawingTest, ViewsWithoutExtentOrRegionDrawNothing)
+{
+    FillWithPattern();
+    const std::string before = Everything();
+    const std::function<void(BoardView&)> breakages[] = {
+        [](BoardView& v) { v.extentX = 0; },
+        [](BoardView& v) { v.extentY = 0; },
+        [](BoardView& v) { v.extentX = v.extentY = 0; },
+    };
+    for (const auto& breakage : breakages) {
+        BoardView broken(surface, {0, 0, 20, 20});
+        breakage(broken);
+        DrawEveryFigure(&broken, kHighlightColour, 0);
+    }
+    for (const kit::Rect region : {kit::Rect{4, 4, 4, 4}, kit::Rect{4, 4, 3, 3}, kit::Rect{4, 4, 20, 4}}) {
+        BoardView collapsed(surface, region);
+        DrawEveryFigure(&collapsed, kHighlightColour, 0);
+    }
+    DrawEveryFigure(nullptr, kHighlightColour, 0);
+    EXPECT_EQ(Everything(), before);
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+#include "view/Drawing.h"
+
+#include "view/Mapping.h"
+#include "view/MidpointWalk.h"
+#include "view/StrokeFont.h"
+#include "view/StrokeFontReader.h"
+
+namespace {
+
+// A painter on the view's screen, clipped to its clip region, in the requested mode.
+kit::Painter FigurePainter(BoardView& view, int exclusiveOr)
+{
+    kit::Painter painter = view.MakeViewPainter(view.clipRegion);
+    painter.SetMode(exclusiveOr ? kit::DrawMode::Xor : kit::DrawMode::Copy);
+    return painter;
+}
+
+// Turns a pixel of the unturned text frame about the anchor by quarter turns
+// counterclockwise on the screen (y downward).
+kit::Point TurnAbout(kit::Point anchor, kit::Point point, int direction)
+{
+    const int u = point.x - anchor.x;
+    const int v = point.y - anchor.y;
+    switch (direction & 3) {
+    case 1: return {anchor.x + v, anchor.y - u};
+    case 2: return {anchor.x - u, anchor.y - v};
+    case 3: return {anchor.x - v, anchor.y + u};
+    default: return {anchor.x + u, anchor.y + v};
+    }
+}
+
+}  // namespace
+
+void DrawLine(BoardView* view, std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2,
+              ObjectColour colour, int exclusiveOr)
+{
+    if (!view || !ViewMaps(*view) || SegmentOutside(*view, x1, y1, x2, y2)) return;
+    const kit::Point from = MapToScreen(*view, x1, y1);
+    const kit::Point to = MapToScreen(*view, x2, y2);
+    FigurePainter(*view, exclusiveOr).Line(from.x, from.y, to.x, to.y, ScreenColourOf(colour));
+}
+
+// The band is the segment brushed with the boundary of a digital circle of radius h: for
+// each offset of the walk, the segment shifted by the offset's four mirror images. The
+// lines overlap, so in exclusive-or mode the band shows as a pattern; drawn twice it still
+// restores the screen.
+void DrawBand(BoardView* view, std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2,
+              std::int16_t width, ObjectColour colour, int exclusiveOr)
+{
+    if (!view || !ViewMaps(*view) || SegmentOutside(*view, x1, y1, x2, y2)) return;
+    const kit::Point from = MapToScreen(*view, x1, y1);
+    const kit::Point to = MapToScreen(*view, x2, y2);
+    int h = ScaleLength(*view, width) / 2;
+    if (h == 0) h = 1;
+    kit::Painter painter = FigurePainter(*view, exclusiveOr);
+    const std::uint8_t screenColour = ScreenColourOf(colour);
+    for (const kit::Point offset : MidpointWalk(h, h)) {
+        for (const kit::Point mirror : {kit::Point{offset.x, offset.y}, kit::Point{-offset.x, offset.y},
+                                        kit::Point{offset.x, -offset.y}, kit::Point{-offset.x, -offset.y}}) {
+            painter.Line(from.x + mirror.x, from.y + mirror.y, to.x + mirror.x, to.y + mirror.y, screenColour);
+        }
+    }
+}
+
+void DrawCircle(BoardView* view, std::int16_t x, std::int16_t y, int startAngle, int endAngle,
+                std::int16_t diameter, int fill, ObjectColour colour, int exclusiveOr)
+{
+    if (!view || !ViewMaps(*view)) return;
+    const kit::Point centre = MapToScreen(*view, x, y);
+    const int radius = ScaleLength(*view, diameter) / 2;
+    const bool filled = startAngle == 0 && endAngle == 360 && fill == -1;
+    FigurePainter(*view, exclusiveOr)
+        .Ellipse(centre.x, centre.y, startAngle, endAngle, radius, radius, ScreenColourOf(colour), filled);
+}
+
+// The characters are laid out unturned, each origin s pixels right of the last; glyph
+// points are scaled by k = s / capital height, and every pixel is then turned about the
+// anchor. Text has no outside test: the clip region alone cuts it.
+void DrawTextInFont(const StrokeFontReader& font, BoardView* view, std::int16_t x, std::int16_t y, const char* text,
+                    std::int16_t size, std::int16_t direction, ObjectColour colour, int exclusiveOr)
+{
+    if (!view || !text || !ViewMaps(*view) || font.CapitalHeight() == 0) return;
+    const kit::Point anchor = MapToScreen(*view, x, y);
+    const int advance = ScaleLength(*view, size);
+    const int scale = advance / font.CapitalHeight();
+    kit::Painter painter = FigurePainter(*view, exclusiveOr);
+    const std::uint8_t screenColour = ScreenColourOf(colour);
+
+    kit::Point origin = anchor;
+    for (const char* character = text; *character; ++character) {
+        kit::Point pen = origin;
+        font.ForEachStroke(static_cast<unsigned char>(*character), [&](StrokeFontReader::Pen action, int dx, int dy) {
+            const kit::Point next{origin.x + dx * scale, origin.y - dy * scale};
+            if (action == StrokeFontReader::Pen::Draw) {
+                const kit::Point a = TurnAbout(anchor, pen, direction);
+                const kit::Point b = TurnAbout(anchor, next, direction);
+                painter.Line(a.x, a.y, b.x, b.y, screenColour);
+            }
+            pen = next;
+        });
+        origin.x += advance;
+    }
+}
+
+void DrawText(BoardView* view, std::int16_t x, std::int16_t y, const char* text, std::int16_t size,
+              std::int16_t direction, ObjectColour colour, int exclusiveOr)
+{
+    const StrokeFontReader font(StrokeFontData(), StrokeFontSize());
+    DrawTextInFont(font, view, x, y, text, size, direction, colour, exclusiveOr);
+}

@@ -1,0 +1,87 @@
+#include "view/PointEntry.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+
+#include "app/Settings.h"
+#include "kit/Desktop.h"
+#include "kit/EventManager.h"
+#include "kit/WindowManager.h"
+#include "view/Colours.h"
+#include "view/Mapping.h"
+#include "view/PositionWindow.h"
+
+namespace {
+
+// The last point entered; a view that cannot map points leaves it as it was.
+BoardPoint lastBoardPoint;
+
+// Rounds to a multiple of the snap in 16-bit arithmetic: to the nearest one for
+// non-negative values, halves upward.
+std::int16_t Snap(std::int16_t value, int snap)
+{
+    const auto shifted = static_cast<std::int16_t>(value + snap / 2);
+    return static_cast<std::int16_t>(shifted / snap * snap);
+}
+
+// Hands events to the window manager until a mouse event has been handed on, and returns
+// that event as it came from the queue. Without a running desktop there is no input: a
+// cancel press at the origin comes back, which ends the asking command.
+kit::Event NextMouseEvent()
+{
+    kit::Desktop* desktop = kit::CurrentDesktop();
+    if (!desktop) return kit::Event::Mouse(0, 0, kCancelButton);
+    for (;;) {
+        kit::Event event = desktop->events.Get();
+        const kit::Event received = event;
+        desktop->windows.Dispatch(event);
+        if (received.IsMouse()) return received;
+    }
+}
+
+}  // namespace
+
+// The screen point is mapped through the current view (the one that received an event
+// last, usually the one under the pointer); the outside test is against the caller's view.
+std::uint16_t PickPoint(BoardView* view, std::int16_t& boardX, std::int16_t& boardY, int& screenX, int& screenY)
+{
+    const kit::Event event = NextMouseEvent();
+    screenX = event.position.x;
+    screenY = event.position.y;
+
+    if (CurrentView) {
+        if (const std::optional<BoardPoint> mapped = MapToBoard(*CurrentView, screenX, screenY)) {
+            const int snap = std::max<int>(settings.snap, 1);
+            lastBoardPoint = {Snap(mapped->x, snap), Snap(mapped->y, snap)};
+#ifndef VELDRIN_NO_POSITION_WINDOW
+            if (PositionWindow* position = PositionWindow::Instance()) position->Show(lastBoardPoint.x, lastBoardPoint.y);
+#endif
+        }
+    }
+    boardX = lastBoardPoint.x;
+    boardY = lastBoardPoint.y;
+
+    std::uint16_t code = event.rawCode;
+    if ((code & kAnyButton) && view && OutsideBoardRectangle(*view, boardX, boardY)) code |= kCancelButton;
+    return code;
+}
+
+// The strip and the text are drawn in the view's whole region, whatever its clip region.
+void StatusLine(BoardView* view, const char* format, ...)
+{
+    if (!view) return;
+    char text[BoardView::kStatusCapacity + 1];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+    view->statusText = text;
+
+    constexpr int kStripHeight = kit::Painter::kCellHeight + 2;
+    const kit::Rect region = view->ViewRegion();
+    kit::Painter painter = view->MakeViewPainter(region);
+    painter.FillRect({region.left, region.top, region.right, region.top + kStripHeight - 1},
+                     ScreenColourOf(kBackgroundColour));
+    painter.Text(region.left, region.top + 2, view->statusText, ScreenColourOf(kHighlightColour));
+}
