@@ -31,7 +31,8 @@ constexpr int kFirstCode = 32;
 constexpr int kCharacterCount = 96;
 constexpr int kCapitalHeight = 6;
 
-// The design box every glyph keeps to (units; the advance is 6).
+// The box every glyph point keeps to (units; the advance is 6). Seven-bit points always lie
+// within -64 to 63; the box is the narrower rule that keeps characters apart.
 constexpr int kLeftmost = 0, kRightmost = 5, kLowest = -2, kHighest = 6;
 
 enum Operation { kEnd = 0, kNothing = 1, kMove = 2, kDraw = 3 };
@@ -132,27 +133,30 @@ void DrawString(kit::Painter& painter, const FontBlock& font, int x, int baselin
     }
 }
 
-// Every character in rows of 16, each in a cell of `cellWidth` by `cellHeight` pixels.
-void DrawCharacterGrid(kit::Painter& painter, const FontBlock& font, int left, int top, int k, int cellWidth,
-                       int cellHeight)
+// Every character in rows of 16, each in a cell of `cell` pixels square; gives the height.
+constexpr int kGridColumns = 16;
+constexpr int kGridRows = kCharacterCount / kGridColumns;
+
+int DrawCharacterGrid(kit::Painter& painter, const FontBlock& font, int left, int top, int k, int cell)
 {
     for (int index = 0; index < kCharacterCount; ++index) {
-        const int x = left + (index % 16) * cellWidth + k;
-        const int baseline = top + (index / 16) * cellHeight + (kHighest + 1) * k;
+        const int x = left + (index % kGridColumns) * cell + k;
+        const int baseline = top + (index / kGridColumns) * cell + (kHighest + 1) * k;
         const char character = static_cast<char>(kFirstCode + index);
-        DrawString(painter, font, x, baseline, std::string_view(&character, 1), k, cellWidth, kit::White);
+        DrawString(painter, font, x, baseline, std::string_view(&character, 1), k, cell, kit::White);
     }
+    return kGridRows * cell;
 }
 
-// Copies `area` of `from` into `to` with each pixel as a block of m - 1 pixels and a dark
-// gap, so that single pixels stay apart in the picture.
-void Magnify(const kit::Screen& from, const kit::Rect& area, kit::Screen& to, int left, int top, int m)
+// Copies `from` into `to` with each pixel as a block of m - 1 pixels and a black gap, so
+// that single pixels stay apart in the picture; unset pixels show blue.
+void Magnify(const kit::Screen& from, kit::Screen& to, int left, int top, int m)
 {
     kit::Painter painter(to);
-    for (int y = area.top; y <= area.bottom; ++y) {
-        for (int x = area.left; x <= area.right; ++x) {
-            const int blockLeft = left + (x - area.left) * m;
-            const int blockTop = top + (y - area.top) * m;
+    for (int y = 0; y < from.Height(); ++y) {
+        for (int x = 0; x < from.Width(); ++x) {
+            const int blockLeft = left + x * m;
+            const int blockTop = top + y * m;
             const std::uint8_t pixel = from.Get(x, y);
             painter.FillRect({blockLeft, blockTop, blockLeft + m - 2, blockTop + m - 2},
                              pixel != kit::Black ? pixel : static_cast<std::uint8_t>(kit::Blue));
@@ -160,7 +164,7 @@ void Magnify(const kit::Screen& from, const kit::Rect& area, kit::Screen& to, in
     }
 }
 
-// Board texts that must read well, and every letter in running text.
+// Board texts that must read well, and every character in running text.
 const std::vector<std::string_view> kSamples = {
     "R12 C3 U1 +5V GND J1-3 Q7 D2",
     "THE QUICK BROWN FOX 0123456789",
@@ -168,58 +172,75 @@ const std::vector<std::string_view> kSamples = {
     "(a+b)*c/d <x>=[y] {z}|~ #$%&@?!",
 };
 
+constexpr int kSheetWidth = 840;
+constexpr int kSheetHeight = 1070;
 constexpr int kMargin = 10;
 constexpr int kLabelHeight = 18;
+constexpr int kSampleLine = 12;  // pixels from one sample line to the next at k = 1
 
+// Each section draws below `y` and moves it past what it drew.
 void Label(kit::Painter& painter, int& y, std::string_view text)
 {
     painter.Text(kMargin, y, text, kit::Yellow);
     y += kLabelHeight;
 }
 
+// One pixel per unit: every character and the samples at the tightest pitch, drawn small
+// and shown magnified.
+void DrawMagnifiedSection(kit::Painter& painter, const FontBlock& font, int& y)
+{
+    constexpr int kGridCell = 10;
+    kit::Screen grid(kGridColumns * kGridCell, kGridRows * kGridCell + 2);
+    kit::Painter gridPainter(grid);
+    DrawCharacterGrid(gridPainter, font, 0, 0, 1, kGridCell);
+    Label(painter, y, "k = 1, every character, magnified 5 times (blue: pixels left unset)");
+    Magnify(grid, painter.Target(), kMargin, y, 5);
+    y += grid.Height() * 5 + kMargin;
+
+    kit::Screen samples(200, kSampleLine * static_cast<int>(kSamples.size()) + 2);
+    kit::Painter samplesPainter(samples);
+    for (std::size_t row = 0; row < kSamples.size(); ++row) {
+        const int baseline = kHighest + 3 + kSampleLine * static_cast<int>(row);
+        DrawString(samplesPainter, font, 1, baseline, kSamples[row], 1, 6, kit::White);
+    }
+    Label(painter, y, "k = 1, sample texts at the pitch of 6 pixels, magnified 4 times");
+    Magnify(samples, painter.Target(), kMargin, y, 4);
+    y += samples.Height() * 4 + kMargin;
+}
+
+void DrawTrueSizeSection(kit::Painter& painter, const FontBlock& font, int& y)
+{
+    Label(painter, y, "k = 1 at pitches of 6 and 8 pixels, true size; k = 2 at 12 pixels below");
+    for (std::string_view text : kSamples) {
+        y += kSampleLine;
+        DrawString(painter, font, kMargin, y - 3, text, 1, 6, kit::White);
+        DrawString(painter, font, kMargin + 200, y - 3, text, 1, 8, kit::White);
+    }
+    y += 2 * kSampleLine;
+    DrawString(painter, font, kMargin, y, kSamples[0], 2, 12, kit::White);
+    DrawString(painter, font, kMargin + 400, y, kSamples[3], 2, 12, kit::White);
+    y += 4 + kMargin;
+}
+
+void DrawLargeSection(kit::Painter& painter, const FontBlock& font, int& y)
+{
+    Label(painter, y, "k = 4, every character");
+    y += DrawCharacterGrid(painter, font, kMargin, y, 4, 40) + kMargin;
+
+    Label(painter, y, "k = 4, sample texts at the pitch of 24 pixels");
+    for (std::size_t row = 0; row < 2; ++row) {
+        y += 40;
+        DrawString(painter, font, kMargin, y - 12, kSamples[row], 4, 24, kit::LightCyan);
+    }
+}
+
 void DrawSheet(kit::Screen& sheet, const FontBlock& font)
 {
     kit::Painter painter(sheet);
     int y = kMargin;
-
-    // One pixel per unit, drawn small and shown magnified.
-    constexpr int kMagnify = 5;
-    kit::Screen small(200, 150);
-    kit::Painter smallPainter(small);
-    DrawCharacterGrid(smallPainter, font, 0, 0, 1, 10, 12);
-    Label(painter, y, "k = 1, every character (magnified 5 times; blue = unit grid)");
-    Magnify(small, {0, 0, 159, 71}, sheet, kMargin, y, kMagnify);
-    y += 72 * kMagnify + kMargin;
-
-    kit::Screen samples(200, 60);
-    kit::Painter samplesPainter(samples);
-    for (std::size_t row = 0; row < kSamples.size(); ++row) {
-        DrawString(samplesPainter, font, 1, 9 + 12 * static_cast<int>(row), kSamples[row], 1, 6, kit::White);
-    }
-    Label(painter, y, "k = 1, sample texts at the pitch of 6 pixels (magnified 4 times)");
-    Magnify(samples, {0, 0, 199, 47}, sheet, kMargin, y, 4);
-    y += 48 * 4 + kMargin;
-
-    Label(painter, y, "k = 1, sample texts, true size; k = 2 below");
-    for (std::string_view text : kSamples) {
-        DrawString(painter, font, kMargin, y + 9, text, 1, 6, kit::White);
-        DrawString(painter, font, kMargin + 200, y + 9, text, 1, 8, kit::White);
-        y += 12;
-    }
-    DrawString(painter, font, kMargin, y + 16, kSamples[0], 2, 12, kit::White);
-    DrawString(painter, font, kMargin + 400, y + 16, kSamples[3], 2, 12, kit::White);
-    y += 26;
-    y += kMargin;
-
-    Label(painter, y, "k = 4, every character");
-    DrawCharacterGrid(painter, font, kMargin, y, 4, 40, 40);
-    y += 6 * 40 + kMargin;
-
-    Label(painter, y, "k = 4, sample texts at the pitch of 24 pixels");
-    for (std::size_t row = 0; row < 2; ++row) {
-        DrawString(painter, font, kMargin, y + 28, kSamples[row], 4, 24, kit::LightCyan);
-        y += 40;
-    }
+    DrawMagnifiedSection(painter, font, y);
+    DrawTrueSizeSection(painter, font, y);
+    DrawLargeSection(painter, font, y);
 }
 
 }  // namespace
@@ -235,7 +256,7 @@ int main(int argc, char** argv)
     for (const std::string& fault : faults) std::printf("%s\n", fault.c_str());
     if (!faults.empty()) return 1;
 
-    kit::Screen sheet(840, 1180);
+    kit::Screen sheet(kSheetWidth, kSheetHeight);
     DrawSheet(sheet, font);
     if (!sheet.SavePng(argv[1])) {
         std::fprintf(stderr, "fontsheet: cannot write %s: %s\n", argv[1], std::strerror(errno));
