@@ -54,9 +54,7 @@ std::uint16_t PickPoint(BoardView* view, std::int16_t& boardX, std::int16_t& boa
         if (const std::optional<BoardPoint> mapped = MapToBoard(*CurrentView, screenX, screenY)) {
             const int snap = std::max<int>(settings.snap, 1);
             lastBoardPoint = {Snap(mapped->x, snap), Snap(mapped->y, snap)};
-#ifndef VELDRIN_NO_POSITION_WINDOW
             if (PositionWindow* position = PositionWindow::Instance()) position->Show(lastBoardPoint.x, lastBoardPoint.y);
-#endif
         }
     }
     boardX = lastBoardPoint.x;

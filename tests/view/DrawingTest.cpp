@@ -2,11 +2,15 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
+#include <string>
 
 #include "kit/Palette.h"
 #include "view/Colours.h"
 #include "view/Drawing.h"
 #include "view/MidpointWalk.h"
+#include "view/PointEntry.h"
+#include "tests/support/HeadlessDesktop.h"
 
 namespace {
 
@@ -221,6 +225,42 @@ TEST_F(DrawingTest, ViewsWithoutExtentOrRegionDrawNothing)
     }
     DrawEveryFigure(nullptr, kHighlightColour, 0);
     EXPECT_EQ(Everything(), before);
+}
+
+// A view in a window draws only on the pixels its window shows: never on a window in
+// front of it, nor on its own frame, even where its figures and status line reach.
+TEST(WindowView, DrawsOnlyWhereItsWindowShows)
+{
+    HeadlessDesktop desk;
+    auto* back = desk.windows.Add(std::make_unique<kit::Window>(2, 2, 40, 20));
+    back->AddBorder();
+    back->SetTitle("Board");
+    auto* view = back->Add(std::make_unique<BoardView>());
+    back->SetFrame(back->Frame());
+    desk.windows.Add(std::make_unique<kit::Window>(20, 8, 30, 20));
+    const kit::Screen before = desk.screen;
+
+    view->extentX = 4000;
+    view->extentY = 4000;
+    for (int i = -2000; i <= 6000; i += 250) {
+        DrawLine(view, i, -2000, 4000 - i, 6000, kHighlightColour, 0);
+        DrawBand(view, -1000, i, 5000, i / 2, 80, LayerColour(4), 0);
+    }
+    DrawCircle(view, 2000, 2000, 0, 360, 9000, -1, LayerColour(2), 0);
+    StatusLine(view, "%s", std::string(79, 'W').c_str());
+
+    const kit::Rect client = back->ClientArea();
+    bool drew = false;
+    for (int y = 0; y < desk.screen.Height(); ++y) {
+        for (int x = 0; x < desk.screen.Width(); ++x) {
+            const bool mayChange = client.Contains(x, y) && desk.screen.Owner(x, y) == back->Id();
+            if (!mayChange) {
+                ASSERT_EQ(desk.screen.Get(x, y), before.Get(x, y)) << x << "," << y;
+            }
+            drew |= mayChange && desk.screen.Get(x, y) != before.Get(x, y);
+        }
+    }
+    EXPECT_TRUE(drew);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <utility>
 #include <vector>
@@ -164,6 +165,58 @@ TEST_F(TextTest, DamagedFontBlocksDrawOnlyWhatLiesInside)
     TinyFont flat;
     flat.Bytes()[0x88] = 0;
     EXPECT_TRUE(DrawWith(flat.Reader(), "L", 12).empty());
+}
+
+// --- The program's own font ---------------------------------------------------------------
+
+struct ProgramFontTest : ::testing::Test {
+    kit::Screen surface{200, 200};
+    BoardView view{surface, {0, 0, 200, 200}};  // one board unit per pixel
+
+    ProgramFontTest()
+    {
+        view.extentX = 200;
+        view.extentY = 200;
+    }
+
+    PixelSet Draw(const char* text, std::int16_t size, std::int16_t direction = 0)
+    {
+        surface = kit::Screen(200, 200);
+        DrawText(&view, 100, 100, text, size, direction, kHighlightColour, 0);
+        PixelSet lit;
+        for (int y = 0; y < surface.Height(); ++y) {
+            for (int x = 0; x < surface.Width(); ++x) {
+                if (surface.Get(x, y)) lit.insert({x, y});
+            }
+        }
+        return lit;
+    }
+};
+
+TEST_F(ProgramFontTest, BelowTheCapitalHeightTheTextCollapsesOntoOriginsStillStepping)
+{
+    EXPECT_EQ(Draw("AB1", 5), (PixelSet{{100, 100}, {105, 100}, {110, 100}}));
+}
+
+TEST_F(ProgramFontTest, CapitalsStandTheirSizeAboveTheBaseLine)
+{
+    const PixelSet letters = Draw("HE", 18);  // k = 3
+    ASSERT_FALSE(letters.empty());
+    int top = 200, bottom = 0;
+    for (const auto& [x, y] : letters) {
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    }
+    EXPECT_EQ(top, 100 - 18);
+    EXPECT_EQ(bottom, 100);
+}
+
+TEST_F(ProgramFontTest, DirectionOneIsDirectionZeroTurnedAQuarterCounterclockwise)
+{
+    const char* text = "Vel 2.7*";
+    PixelSet turned;
+    for (const auto& [x, y] : Draw(text, 12)) turned.insert({100 + (y - 100), 100 - (x - 100)});
+    EXPECT_EQ(Draw(text, 12, 1), turned);
 }
 
 }  // namespace
