@@ -1,5 +1,7 @@
 #include "view/Drawing.h"
 
+#include <optional>
+
 #include "view/Mapping.h"
 #include "view/MidpointWalk.h"
 #include "view/StrokeFont.h"
@@ -13,6 +15,20 @@ kit::Painter FigurePainter(BoardView& view, int exclusiveOr)
     kit::Painter painter = view.MakeViewPainter(view.clipRegion);
     painter.SetMode(exclusiveOr ? kit::DrawMode::Xor : kit::DrawMode::Copy);
     return painter;
+}
+
+struct PixelSegment {
+    kit::Point from;
+    kit::Point to;
+};
+
+// The pixel ends of a segment, or none when the view maps nothing or both ends lie beyond
+// the same edge of the visible board rectangle (then the segment is not mapped at all).
+std::optional<PixelSegment> ShownSegment(const BoardView* view, std::int16_t x1, std::int16_t y1, std::int16_t x2,
+                                         std::int16_t y2)
+{
+    if (!view || !ViewMaps(*view) || SegmentOutside(*view, x1, y1, x2, y2)) return std::nullopt;
+    return PixelSegment{MapToScreen(*view, x1, y1), MapToScreen(*view, x2, y2)};
 }
 
 // Turns a pixel of the unturned text frame about the anchor by quarter turns
@@ -34,10 +50,10 @@ kit::Point TurnAbout(kit::Point anchor, kit::Point point, int direction)
 void DrawLine(BoardView* view, std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2,
               ObjectColour colour, int exclusiveOr)
 {
-    if (!view || !ViewMaps(*view) || SegmentOutside(*view, x1, y1, x2, y2)) return;
-    const kit::Point from = MapToScreen(*view, x1, y1);
-    const kit::Point to = MapToScreen(*view, x2, y2);
-    FigurePainter(*view, exclusiveOr).Line(from.x, from.y, to.x, to.y, ScreenColourOf(colour));
+    const std::optional<PixelSegment> segment = ShownSegment(view, x1, y1, x2, y2);
+    if (!segment) return;
+    FigurePainter(*view, exclusiveOr)
+        .Line(segment->from.x, segment->from.y, segment->to.x, segment->to.y, ScreenColourOf(colour));
 }
 
 // The band is the segment brushed with the boundary of a digital circle of radius h: for
@@ -47,9 +63,9 @@ void DrawLine(BoardView* view, std::int16_t x1, std::int16_t y1, std::int16_t x2
 void DrawBand(BoardView* view, std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2,
               std::int16_t width, ObjectColour colour, int exclusiveOr)
 {
-    if (!view || !ViewMaps(*view) || SegmentOutside(*view, x1, y1, x2, y2)) return;
-    const kit::Point from = MapToScreen(*view, x1, y1);
-    const kit::Point to = MapToScreen(*view, x2, y2);
+    const std::optional<PixelSegment> segment = ShownSegment(view, x1, y1, x2, y2);
+    if (!segment) return;
+    const auto [from, to] = *segment;
     int h = ScaleLength(*view, width) / 2;
     if (h == 0) h = 1;
     kit::Painter painter = FigurePainter(*view, exclusiveOr);
