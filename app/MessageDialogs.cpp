@@ -18,9 +18,8 @@ const char* const kIntroText =
     "An editor for printed-circuit boards:\n"
     "lines, traces, pads, holes, text and\n"
     "components on eight layers.\n"
-    "\n"
     "Copyright (c) 2026 Veldrin developers.\n"
-    "All rights reserved.";
+    "All rights reserved.\n";
 
 namespace {
 

@@ -1,0 +1,243 @@
+#include "tests/realwindow/XSession.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+extern char** environ;
+
+namespace {
+
+using namespace std::chrono_literals;
+
+pid_t Spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
+            const std::filesystem::path& directory, const std::filesystem::path& output)
+{
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (const std::string& entry : environment) envp.push_back(const_cast<char*>(entry.c_str()));
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!directory.empty()) posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
+    const std::string out = output.empty() ? "/dev/null" : output.string();
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+// The environment of this process without the variables that choose a display.
+std::vector<std::string> EnvironmentWithDisplay(const std::string& display)
+{
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string text = *entry;
+        if (text.rfind("DISPLAY=", 0) == 0 || text.rfind("WAYLAND_DISPLAY=", 0) == 0 ||
+            text.rfind("SDL_VIDEODRIVER=", 0) == 0) {
+            continue;
+        }
+        environment.push_back(text);
+    }
+    if (!display.empty()) environment.push_back("DISPLAY=" + display);
+    return environment;
+}
+
+}  // namespace
+
+bool ProgramOnPath(const std::string& name)
+{
+    const char* path = std::getenv("PATH");
+    if (!path) return false;
+    std::string rest = path;
+    while (!rest.empty()) {
+        const auto colon = rest.find(':');
+        const std::filesystem::path candidate = std::filesystem::path(rest.substr(0, colon)) / name;
+        if (access(candidate.c_str(), X_OK) == 0) return true;
+        if (colon == std::string::npos) break;
+        rest = rest.substr(colon + 1);
+    }
+    return false;
+}
+
+std::filesystem::path MakeTemporaryDirectory()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "veldrin-x-XXXXXX").string();
+    return mkdtemp(pattern.data()) ? std::filesystem::path(pattern) : std::filesystem::path();
+}
+
+// --- The X server ---------------------------------------------------------------------------
+
+XServer::XServer()
+{
+    if (!ProgramOnPath("Xvfb")) return;
+    for (int number = 90 + getpid() % 50; number < 200; ++number) {
+        const std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
+        if (std::filesystem::exists(lock)) continue;
+        name_ = ":" + std::to_string(number);
+        pid_ = Spawn({"Xvfb", name_, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, EnvironmentWithDisplay(""),
+                     {}, {});
+        for (int attempt = 0; attempt < 100 && pid_ > 0; ++attempt) {
+            std::this_thread::sleep_for(100ms);
+            display_ = XOpenDisplay(name_.c_str());
+            if (display_) return;
+        }
+        return;
+    }
+}
+
+XServer::~XServer()
+{
+    if (display_) XCloseDisplay(display_);
+    if (pid_ > 0) {
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+}
+
+// --- The editor's process ---------------------------------------------------------------------
+
+EditorProcess::EditorProcess(const std::string& program, const std::string& displayName,
+                             const std::filesystem::path& directory)
+    : directory_(directory)
+{
+    pid_ = Spawn({program}, EnvironmentWithDisplay(displayName), directory, directory / "stdout.txt");
+}
+
+EditorProcess::~EditorProcess()
+{
+    if (pid_ > 0) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+}
+
+ProcessResult EditorProcess::WaitForExit(int seconds)
+{
+    for (int attempt = 0; attempt < seconds * 10 && pid_ > 0; ++attempt) {
+        int status = 0;
+        if (waitpid(pid_, &status, WNOHANG) == pid_) {
+            pid_ = -1;
+            return {WIFEXITED(status), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+        }
+        std::this_thread::sleep_for(100ms);
+    }
+    return {};
+}
+
+std::string EditorProcess::Output() const
+{
+    std::ifstream file(directory_ / "stdout.txt", std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+// --- The editor's window ------------------------------------------------------------------------
+
+std::optional<EditorWindow> EditorWindow::Find(const XServer& server, const std::string& title, int seconds)
+{
+    Display* display = server.Display();
+    for (int attempt = 0; attempt < seconds * 10; ++attempt) {
+        Window root = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned count = 0;
+        if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
+            for (unsigned i = 0; i < count; ++i) {
+                char* name = nullptr;
+                XWindowAttributes attributes;
+                const bool viewable = XGetWindowAttributes(display, children[i], &attributes) &&
+                                      attributes.map_state == IsViewable;
+                if (viewable && XFetchName(display, children[i], &name) && name) {
+                    const bool match = title == name;
+                    XFree(name);
+                    if (match) {
+                        const Window found = children[i];
+                        XFree(children);
+                        return EditorWindow(server, found);
+                    }
+                }
+            }
+            if (children) XFree(children);
+        }
+        std::this_thread::sleep_for(100ms);
+    }
+    return std::nullopt;
+}
+
+int EditorWindow::Picture::ColourAt(int screenX, int screenY) const
+{
+    const int x = screenX * scale + scale / 2;
+    const int y = screenY * scale + scale / 2;
+    if (x >= width || y >= height) return -1;
+    const kit::Rgb rgb = pixels[static_cast<std::size_t>(y) * width + x];
+    for (int index = 0; index < 16; ++index) {
+        const kit::Rgb& colour = kit::kScreenPalette[index];
+        if (colour.red == rgb.red && colour.green == rgb.green && colour.blue == rgb.blue) return index;
+    }
+    return -1;
+}
+
+EditorWindow::Picture EditorWindow::Capture() const
+{
+    Display* display = server_.Display();
+    XSync(display, False);
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display, window_, &attributes);
+    Picture picture;
+    picture.width = attributes.width;
+    picture.height = attributes.height;
+    picture.scale = std::max(1, attributes.width / 640);
+    XImage* image = XGetImage(display, window_, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+    if (!image) return picture;
+    picture.pixels.reserve(static_cast<std::size_t>(picture.width) * picture.height);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const unsigned long pixel = XGetPixel(image, x, y);
+            picture.pixels.push_back({static_cast<std::uint8_t>((pixel & image->red_mask) >> 16),
+                                      static_cast<std::uint8_t>((pixel & image->green_mask) >> 8),
+                                      static_cast<std::uint8_t>(pixel & image->blue_mask)});
+        }
+    }
+    XDestroyImage(image);
+    return picture;
+}
+
+void EditorWindow::PressKey(const std::string& keyName) const
+{
+    const std::string id = std::to_string(window_);
+    const auto environment = EnvironmentWithDisplay(server_.Name());
+    for (const std::vector<std::string>& command :
+         {std::vector<std::string>{"xdotool", "windowfocus", "--sync", id}, {"xdotool", "key", keyName}}) {
+        const pid_t pid = Spawn(command, environment, {}, {});
+        if (pid > 0) waitpid(pid, nullptr, 0);
+    }
+}
+
+void EditorWindow::RequestClose() const
+{
+    Display* display = server_.Display();
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window_;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window_, False, NoEventMask, &event);
+    XFlush(display);
+}
