@@ -1,0 +1,21 @@
+// The board file reader: takes records from the scanner and turns each into an object,
+// added at the front of the Board or of the member list of the component being read. It
+// never clears anything, so a file adds to what is there; each load reverses the order of
+// the objects of every list.
+//
+// Problems inside a file are printed on the standard output stream without line ends
+// ("Left bracket missing.", "Right Bracket missing.", "out of memory") and the reading goes
+// on; an unexpected token where a record should start counts one error and ends it.
+#pragma once
+
+class ObjectList;
+
+// Reads records until "QUIT" or an error, into the Board; returns the error count. The
+// scanner must already be restarted on the input.
+int ParseBoard();
+// The same into the given list.
+int ParseBoardInto(ObjectList& list);
+
+// Handles one record whose keyword token has just been read; used by ParseBoard and by the
+// component body reader for members.
+void ParseRecord(int token);

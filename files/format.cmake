@@ -1,0 +1,6 @@
+# The board file reader. The writer (BoardWriter.cpp) is compiled into veldrin_model,
+# since every object writes its own record through it.
+add_library(veldrin_files STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/BoardParser.cpp
+)
+target_link_libraries(veldrin_files PUBLIC veldrin_model veldrin_scanner)

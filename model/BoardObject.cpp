@@ -1,0 +1,119 @@
+#include "model/BoardObject.h"
+
+#include "files/BoardWriter.h"
+#include "model/Layers.h"
+#include "model/ObjectList.h"
+#include "view/BoardView.h"
+#include "view/PointEntry.h"
+
+BoardObject::BoardObject() : layer_(CurrentLayer), colour_(LayerColour(CurrentLayer)) {}
+
+BoardObject::BoardObject(const BoardObject& other) : layer_(other.layer_), colour_(other.colour_) {}
+
+void BoardObject::SetPosition(std::int16_t, std::int16_t) {}
+
+void BoardObject::SetCircle(std::int16_t, std::int16_t, std::int16_t) {}
+
+void BoardObject::SetEnds(std::int16_t, std::int16_t, std::int16_t, std::int16_t) {}
+
+void BoardObject::Draw()
+{
+    if (LayerVisible(layer_)) DrawFigure(colour_);
+}
+
+void BoardObject::Erase()
+{
+    DrawFigure(kBackgroundColour);
+}
+
+void BoardObject::MoveBy(std::int16_t, std::int16_t) {}
+
+void BoardObject::CopyBy(std::int16_t, std::int16_t) {}
+
+void BoardObject::Write(BoardSink& file) const
+{
+    WriteFormatted(file, " LEVEL %d\n", layer_);
+}
+
+void BoardObject::Highlight()
+{
+    DrawFigure(kHighlightColour);
+}
+
+void BoardObject::Unhighlight()
+{
+    DrawFigure(colour_);
+}
+
+// Every class but the conic selects this way, with its box as the hit rectangle.
+BoardObject* BoardObject::SelectAt(std::int16_t x, std::int16_t y)
+{
+    if (!LayerVisible(layer_) || !Bounds().Holds(x, y)) return nullptr;
+    return ConfirmSelection(" Select? ") ? this : nullptr;
+}
+
+BoardObject* BoardObject::EditAt(std::int16_t, std::int16_t)
+{
+    return nullptr;
+}
+
+void BoardObject::LowerLeft(std::int16_t&, std::int16_t&) const {}
+
+void BoardObject::UpperRight(std::int16_t&, std::int16_t&) const {}
+
+void BoardObject::SetLayer(std::int16_t layer)
+{
+    layer_ = layer;
+    colour_ = LayerColour(layer);
+}
+
+void BoardObject::Rotate(std::int16_t, std::int16_t) {}
+
+void BoardObject::ApplySettings()
+{
+    SetLayer(CurrentLayer);
+}
+
+void BoardObject::Explode() {}
+
+ObjectList* BoardObject::Members()
+{
+    return nullptr;
+}
+
+void BoardObject::DrawFigure(ObjectColour) {}
+
+BoardBox BoardObject::Bounds() const
+{
+    BoardBox box{0, 0, 0, 0};
+    LowerLeft(box.left, box.bottom);
+    UpperRight(box.right, box.top);
+    return box;
+}
+
+bool BoardObject::ConfirmSelection(const char* prompt)
+{
+    StatusLine(CurrentView, "%s", prompt);
+    Highlight();
+    std::int16_t boardX = 0;
+    std::int16_t boardY = 0;
+    int screenX = 0;
+    int screenY = 0;
+    std::uint16_t answer = 0;
+    do {
+        answer = PickPoint(CurrentView, boardX, boardY, screenX, screenY);
+    } while (!(answer & kAnyButton));
+    while (PickPoint(CurrentView, boardX, boardY, screenX, screenY) & kAnyButton) {
+    }
+    Unhighlight();
+    return answer & kAcceptButton;
+}
+
+void BoardObject::PlaceCopy(std::unique_ptr<BoardObject> copy, std::int16_t dx, std::int16_t dy)
+{
+    if (!Board) return;
+    BoardObject& placed = *copy;
+    Board->Add(std::move(copy));
+    placed.MoveBy(dx, dy);
+    placed.Draw();
+}

@@ -1,0 +1,96 @@
+// The common base of everything a board holds: vectors, traces, pins, conics, texts and
+// components. It keeps the layer with the colour that follows from it, and declares the
+// operations through which lists, the file reader and the commands handle any object
+// without knowing its class.
+//
+// Objects draw only through the board view's drawing operations on the CurrentView, in
+// normal mode; selection asks the user through StatusLine and PickPoint.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "model/BoardUnits.h"
+#include "view/Colours.h"
+
+class BoardSink;
+class ObjectList;
+
+class BoardObject {
+public:
+    // A new object lies on the current layer.
+    BoardObject();
+    virtual ~BoardObject() = default;
+    BoardObject& operator=(const BoardObject&) = delete;
+
+    // --- The operations, in the order of their slots ----------------------------------------
+    // Geometry setters for the file reader; they neither erase nor draw.
+    virtual void SetPosition(std::int16_t x, std::int16_t y);
+    virtual void SetCircle(std::int16_t x, std::int16_t y, std::int16_t radius);
+    virtual void SetEnds(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2);
+    // Draw: in the object's colour when its layer is visible. Erase: in the background
+    // colour, whatever the visibility.
+    virtual void Draw();
+    virtual void Erase();
+    // Adds (dx, dy) to every point; no drawing.
+    virtual void MoveBy(std::int16_t dx, std::int16_t dy);
+    // Puts a copy with the same layer and attributes at the front of the Board, moves it by
+    // (dx, dy) and draws it. A caller that needs the copy finds it at the Board's front.
+    virtual void CopyBy(std::int16_t dx, std::int16_t dy);
+    // Writes the object's record; this base version writes the layer line.
+    virtual void Write(BoardSink& file) const;
+    // In the highlight colour, and back in the object's colour; no visibility test.
+    virtual void Highlight();
+    virtual void Unhighlight();
+    // Offers the object with " Select? " when (x, y) lies in its box and its layer is
+    // visible; returns it when the user accepts it, none otherwise.
+    virtual BoardObject* SelectAt(std::int16_t x, std::int16_t y);
+    // Selection followed by an edit; only texts edit, components ask their members.
+    virtual BoardObject* EditAt(std::int16_t x, std::int16_t y);
+    // The corners of the bounding box; the base leaves the outputs untouched.
+    virtual void LowerLeft(std::int16_t& x, std::int16_t& y) const;
+    virtual void UpperRight(std::int16_t& x, std::int16_t& y) const;
+    virtual void SetLayer(std::int16_t layer);
+    // A quarter turn: every point (x, y) becomes (-y - a, x - b).
+    virtual void Rotate(std::int16_t a, std::int16_t b);
+    // The current settings: the current layer here, more in traces and pins.
+    virtual void ApplySettings();
+    // A component puts copies of its members on the Board.
+    virtual void Explode();
+
+    // --- Beyond the slots -------------------------------------------------------------------
+    // A component's member list; none for every other object. Lets a list reach nested
+    // members (to take one out wherever it lies) and tear nesting down without recursion.
+    virtual ObjectList* Members();
+
+    // Both corners of the box as LowerLeft and UpperRight report them.
+    BoardBox Bounds() const;
+
+    std::int16_t Layer() const { return layer_; }
+    ObjectColour Colour() const { return colour_; }
+
+protected:
+    // A copy has the source's layer and colour and belongs to no list yet.
+    BoardObject(const BoardObject& other);
+
+    // The object's figure in the given colour; what Draw, Erase, Highlight and Unhighlight
+    // show unless a class overrides them. The base has no figure.
+    virtual void DrawFigure(ObjectColour colour);
+
+    // Steps of the point selection once the point is known to hit: shows `prompt`,
+    // highlights, waits for a press and its release, restores the colour. True when the
+    // press was the accept button.
+    bool ConfirmSelection(const char* prompt);
+
+    // The last steps of every copy: puts `copy` at the front of the Board, moves and draws it.
+    static void PlaceCopy(std::unique_ptr<BoardObject> copy, std::int16_t dx, std::int16_t dy);
+
+private:
+    friend class ObjectList;
+
+    // The list node lives in the object: the next object of the list that holds this one.
+    // Only ObjectList touches it.
+    std::unique_ptr<BoardObject> next_;
+    std::int16_t layer_;
+    ObjectColour colour_;
+};

@@ -1,0 +1,35 @@
+#include "model/ConicObject.h"
+
+ConicObject::ConicObject(std::int16_t x, std::int16_t y, std::int16_t radius) : x_(x), y_(y), radius_(radius) {}
+
+void ConicObject::SetCircle(std::int16_t x, std::int16_t y, std::int16_t radius)
+{
+    x_ = x;
+    y_ = y;
+    radius_ = radius;
+}
+
+void ConicObject::MoveBy(std::int16_t dx, std::int16_t dy)
+{
+    x_ = Wrap(x_ + dx);
+    y_ = Wrap(y_ + dy);
+}
+
+void ConicObject::Write(BoardSink&) const {}
+
+BoardObject* ConicObject::SelectAt(std::int16_t, std::int16_t)
+{
+    return nullptr;
+}
+
+void ConicObject::LowerLeft(std::int16_t& x, std::int16_t& y) const
+{
+    x = Wrap(x_ - radius_);
+    y = Wrap(y_ - radius_);
+}
+
+void ConicObject::UpperRight(std::int16_t& x, std::int16_t& y) const
+{
+    x = Wrap(x_ + radius_);
+    y = Wrap(y_ + radius_);
+}

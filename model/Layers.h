@@ -1,0 +1,17 @@
+// The layer state that the model shares with the board view: the current layer that new
+// objects take, and the mask of visible layers that drawing and selection test. The
+// active board view copies its own values into these at every event and redraw.
+#pragma once
+
+#include <cstdint>
+
+// The layer new objects are put on; 3 at start.
+extern std::int16_t CurrentLayer;
+
+// Bit n set: layer n is shown; all set at start. A list's DrawAll narrows it to one layer
+// for the time of each drawing pass.
+extern std::uint16_t VisibleLayers;
+
+// Negative layers are never shown; layers 0 to 7 follow their own bit, every layer above 7
+// follows the bit of layer 7.
+bool LayerVisible(std::int16_t layer);

@@ -1,0 +1,76 @@
+#include "model/TraceObject.h"
+
+#include "app/Settings.h"
+#include "files/BoardWriter.h"
+#include "view/Drawing.h"
+
+TraceObject::TraceObject(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2)
+    : ends_{x1, y1, x2, y2}, width_(settings.traceWidth)
+{
+}
+
+void TraceObject::SetEnds(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2)
+{
+    ends_ = {x1, y1, x2, y2};
+}
+
+// The centre line first, then the whole band.
+void TraceObject::Erase()
+{
+    DrawLine(CurrentView, ends_.x1, ends_.y1, ends_.x2, ends_.y2, kBackgroundColour, 0);
+    DrawFigure(kBackgroundColour);
+}
+
+void TraceObject::MoveBy(std::int16_t dx, std::int16_t dy)
+{
+    ends_.MoveBy(dx, dy);
+}
+
+void TraceObject::CopyBy(std::int16_t dx, std::int16_t dy)
+{
+    PlaceCopy(std::make_unique<TraceObject>(*this), dx, dy);
+}
+
+void TraceObject::Write(BoardSink& file) const
+{
+    WriteFormatted(file, "trace {\n");
+    BoardObject::Write(file);
+    WriteFormatted(file, "position %d %d %d %d\n", ends_.x1, ends_.y1, ends_.x2, ends_.y2);
+    WriteFormatted(file, "width %d\n", width_);
+    WriteFormatted(file, "}\n");
+}
+
+void TraceObject::LowerLeft(std::int16_t& x, std::int16_t& y) const
+{
+    const BoardBox box = ends_.Box();
+    x = box.left;
+    y = box.bottom;
+}
+
+void TraceObject::UpperRight(std::int16_t& x, std::int16_t& y) const
+{
+    const BoardBox box = ends_.Box();
+    x = box.right;
+    y = box.top;
+}
+
+void TraceObject::Rotate(std::int16_t a, std::int16_t b)
+{
+    ends_.Rotate(a, b);
+}
+
+void TraceObject::ApplySettings()
+{
+    BoardObject::ApplySettings();
+    width_ = settings.traceWidth;
+}
+
+void TraceObject::SetWidth(std::int16_t width)
+{
+    width_ = width;
+}
+
+void TraceObject::DrawFigure(ObjectColour colour)
+{
+    DrawBand(CurrentView, ends_.x1, ends_.y1, ends_.x2, ends_.y2, width_, colour, 0);
+}

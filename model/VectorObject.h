@@ -1,0 +1,22 @@
+// A plain straight line between two end points.
+#pragma once
+
+#include "model/BoardObject.h"
+
+class VectorObject final : public BoardObject {
+public:
+    VectorObject(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2);
+
+    void SetEnds(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2) override;
+    void MoveBy(std::int16_t dx, std::int16_t dy) override;
+    void CopyBy(std::int16_t dx, std::int16_t dy) override;
+    void Write(BoardSink& file) const override;
+    void LowerLeft(std::int16_t& x, std::int16_t& y) const override;
+    void UpperRight(std::int16_t& x, std::int16_t& y) const override;
+    void Rotate(std::int16_t a, std::int16_t b) override;
+
+private:
+    void DrawFigure(ObjectColour colour) override;
+
+    Segment ends_;
+};

@@ -1,0 +1,195 @@
+// The list: order, removal, the rectangle operations and their walk, and teardown of
+// large and deeply nested boards.
+#include <iterator>
+#include <memory>
+
+#include "model/ComplexObject.h"
+#include "model/ConicObject.h"
+#include "model/PinObject.h"
+#include "model/TextObject.h"
+#include "model/TraceObject.h"
+#include "model/VectorObject.h"
+#include "tests/model/ModelFixture.h"
+
+namespace {
+
+using Lists = ModelTest;
+
+std::size_t Count(const ObjectList& list)
+{
+    return static_cast<std::size_t>(std::distance(list.begin(), list.end()));
+}
+
+std::unique_ptr<BoardObject> Pin(std::int16_t x, std::int16_t y, std::int16_t layer = 3)
+{
+    auto pin = std::make_unique<PinObject>(x, y, 10, 10, 5);
+    pin->SetLayer(layer);
+    return pin;
+}
+
+TEST_F(Lists, WritesNewestFirst)
+{
+    board.Add(Pin(1, 0));
+    board.Add(Pin(2, 0));
+    board.Add(Pin(3, 0));
+    EXPECT_EQ(Records(board), "pin {\n LEVEL 3\nposition 3 0 10 10 5\n}\n"
+                              "pin {\n LEVEL 3\nposition 2 0 10 10 5\n}\n"
+                              "pin {\n LEVEL 3\nposition 1 0 10 10 5\n}\n");
+}
+
+TEST_F(Lists, RemoveHandsBackTheObjectOrNothing)
+{
+    board.Add(Pin(1, 0));
+    BoardObject* first = board.Front();
+    board.Add(Pin(2, 0));
+    PinObject stranger(0, 0, 0, 0, 0);
+
+    EXPECT_EQ(board.Remove(&stranger), nullptr);
+    EXPECT_EQ(Count(board), 2u);
+    std::unique_ptr<BoardObject> taken = board.Remove(first);
+    EXPECT_EQ(taken.get(), first);
+    EXPECT_EQ(Count(board), 1u);
+    board.Add(std::move(taken));  // another list (here the same) can take it over
+    EXPECT_EQ(board.Front(), first);
+    EXPECT_EQ(Count(board), 2u);
+}
+
+TEST_F(Lists, RemoveAnywhereFindsNestedMembers)
+{
+    auto outer = std::make_unique<ComplexObject>(0, 0);
+    auto inner = std::make_unique<ComplexObject>(0, 0);
+    inner->AddMember(Pin(5, 5));
+    BoardObject* member = inner->Members()->Front();
+    ComplexObject* innerComponent = inner.get();
+    outer->AddMember(std::move(inner));
+    board.Add(std::move(outer));
+
+    EXPECT_EQ(board.Remove(member), nullptr);
+    EXPECT_EQ(board.RemoveAnywhere(member).get(), member);
+    EXPECT_TRUE(innerComponent->Members()->Empty());
+    EXPECT_EQ(board.RemoveAnywhere(member), nullptr);
+}
+
+TEST_F(Lists, RectangleCornersMayComeInEitherOrder)
+{
+    for (int corners = 0; corners < 4; ++corners) {
+        ObjectList list;
+        list.Add(Pin(50, 50));     // box (40, 40) - (60, 60): inside
+        list.Add(Pin(95, 50));     // box reaches 105: outside
+        const std::int16_t x1 = corners & 1 ? 100 : 0;
+        const std::int16_t y1 = corners & 2 ? 100 : 0;
+        list.DeleteInside(x1, y1, static_cast<std::int16_t>(100 - x1), static_cast<std::int16_t>(100 - y1));
+        EXPECT_EQ(Records(list), "pin {\n LEVEL 3\nposition 95 50 10 10 5\n}\n") << "corners " << corners;
+    }
+}
+
+// A box that ends exactly on an edge is inside; one unit beyond any edge is not.
+TEST_F(Lists, BoxOnTheEdgeIsInsideAndOneUnitOutIsNot)
+{
+    struct Row {
+        std::int16_t x;
+        std::int16_t y;
+        bool selected;
+    };
+    const Row rows[] = {
+        {10, 10, true}, {90, 90, true}, {9, 50, false}, {50, 9, false}, {91, 50, false}, {50, 91, false},
+    };
+    for (const Row& row : rows) {
+        ObjectList list;
+        list.Add(Pin(row.x, row.y));
+        EXPECT_EQ(list.HighlightInside(0, 0, 100, 100) != nullptr, row.selected) << row.x << ", " << row.y;
+    }
+}
+
+TEST_F(Lists, HiddenLayersAreLeftAlone)
+{
+    board.Add(Pin(50, 50, 2));
+    VisibleLayers = static_cast<std::uint16_t>(~(1u << 2));
+    const std::string before = Records(board);
+
+    EXPECT_EQ(board.HighlightInside(0, 0, 100, 100), nullptr);
+    EXPECT_EQ(board.MoveInside(0, 0, 100, 100, 5, 5), nullptr);
+    EXPECT_EQ(board.CopyInside(0, 0, 100, 100, 5, 5), nullptr);
+    board.RotateInside(0, 0, 100, 100, 0, 0);
+    board.DeleteInside(0, 0, 100, 100);
+    EXPECT_EQ(Records(board), before);
+}
+
+// Copies go to the front, and the walk has already passed it: nothing is copied twice.
+TEST_F(Lists, CopyInsideCopiesEachObjectOnceExceptConics)
+{
+    board.Add(Pin(10, 10));
+    board.Add(std::make_unique<ConicObject>(20, 20, 5));
+    board.Add(std::make_unique<VectorObject>(0, 0, 30, 30));
+    BoardObject* oldest = &*std::next(board.begin(), 2);
+    EXPECT_EQ(board.CopyInside(0, 0, 16000, 11600, 0, 0), oldest);
+    EXPECT_EQ(Count(board), 5u);
+}
+
+TEST_F(Lists, MoveAndRotateInsideActOnEverySelectedObject)
+{
+    board.Add(Pin(10, 10));
+    board.Add(Pin(20, 20));
+    board.Add(Pin(500, 500));  // outside
+    EXPECT_EQ(board.MoveInside(0, 0, 100, 100, 100, 0), &*std::next(board.begin(), 2));
+    board.RotateInside(100, 0, 200, 100, TurnAbout(0, 0).a, TurnAbout(0, 0).b);
+    EXPECT_EQ(Records(board), "pin {\n LEVEL 3\nposition 500 500 10 10 5\n}\n"
+                              "pin {\n LEVEL 3\nposition -20 120 10 10 5\n}\n"
+                              "pin {\n LEVEL 3\nposition -10 110 10 10 5\n}\n");
+}
+
+TEST_F(Lists, DeleteInsideErasesWhatItDeletes)
+{
+    board.Add(std::make_unique<PinObject>(2000, 2000, 300, 300, 100));
+    board.DrawAll();
+    EXPECT_GT(LitPixels(), 0);
+    board.DeleteInside(0, 0, 16000, 11600);
+    EXPECT_TRUE(board.Empty());
+    EXPECT_EQ(LitPixels(), 0);
+}
+
+TEST_F(Lists, OperationsOnAnEmptyListReturnNone)
+{
+    EXPECT_EQ(board.HighlightInside(0, 0, 100, 100), nullptr);
+    EXPECT_EQ(board.UnhighlightInside(0, 0, 100, 100), nullptr);
+    EXPECT_EQ(board.CopyInside(0, 0, 100, 100, 1, 1), nullptr);
+    EXPECT_EQ(board.MoveInside(0, 0, 100, 100, 1, 1), nullptr);
+    EXPECT_EQ(board.EditAt(0, 0), nullptr);
+}
+
+// --- Size and teardown -----------------------------------------------------------------------
+
+// A plain object and its place in a list are one heap block of at most 64 bytes.
+TEST(ObjectSize, PlainObjectsFitIn64BytesWithTheirLink)
+{
+    EXPECT_LE(sizeof(VectorObject), 64u);
+    EXPECT_LE(sizeof(TraceObject), 64u);
+    EXPECT_LE(sizeof(PinObject), 64u);
+}
+
+TEST(Teardown, LongListIsDestroyedWithoutRecursion)
+{
+    ObjectList list;
+    for (int i = 0; i < 200000; ++i) list.Add(std::make_unique<TraceObject>(0, 0, 1, 1));
+}
+
+TEST(Teardown, DeepNestingIsDestroyedWithoutRecursion)
+{
+    auto component = std::make_unique<ComplexObject>(0, 0);
+    for (int depth = 0; depth < 10000; ++depth) {
+        auto outer = std::make_unique<ComplexObject>(0, 0);
+        outer->AddMember(std::make_unique<VectorObject>(0, 0, 1, 1));
+        outer->AddMember(std::move(component));
+        component = std::move(outer);
+    }
+    ObjectList list;
+    list.Add(std::move(component));
+    BoardObject* deepest = list.Front();
+    while (ObjectList* members = deepest->Members()) {
+        if (members->Empty()) break;
+        deepest = members->Front();
+    }
+    EXPECT_EQ(list.RemoveAnywhere(deepest).get(), deepest);
+}
+
+}  // namespace
