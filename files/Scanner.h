@@ -12,6 +12,9 @@
 // the end of the input.
 enum Token : int {
     END_OF_INPUT = 0,
+    // The bytes 0x80 to 0xFF come back as 128 to 255; NUL comes back as this code, since
+    // its own code would read as the end of the input.
+    NUL_CHARACTER = 256,
     COMPLEX = 258,
     CONIC = 259,
     LEVEL = 260,
