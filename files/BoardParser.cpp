@@ -265,6 +265,15 @@ int ParseBoardInto(ObjectList& list)
     return parser.errorCount;
 }
 
+int ReadBoard(ScannerInput& input, ObjectList& list)
+{
+    SetScannerInput(&input);
+    RestartScanner();
+    const int errors = ParseBoardInto(list);
+    SetScannerInput(nullptr);
+    return errors;
+}
+
 // Every new object starts on the current layer until a "LEVEL" item sets it.
 void ParseRecord(int token)
 {

@@ -9,6 +9,7 @@
 #pragma once
 
 class ObjectList;
+class ScannerInput;
 
 // Reads records until "QUIT" or an error, into the Board; returns the error count. The
 // scanner must already be restarted on the input.
@@ -16,6 +17,10 @@ int ParseBoard();
 // The same into the given list.
 int ParseBoardInto(ObjectList& list);
 
-// Handles one record whose keyword token has just been read; used by ParseBoard and by the
-// component body reader for members.
+// A whole reading for tools and tests: points the scanner at `input`, restarts it, reads
+// into `list` and lets go of the input again. Returns the error count.
+int ReadBoard(ScannerInput& input, ObjectList& list);
+
+// Handles one record whose keyword token has just been read, during a reading; used by
+// ParseBoard and by the component body reader for members.
 void ParseRecord(int token);
