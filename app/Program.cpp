@@ -16,6 +16,7 @@
 #include "kit/HelpSystem.h"
 #include "kit/Screen.h"
 #include "kit/WindowManager.h"
+#include "view/PositionWindow.h"
 
 namespace {
 
@@ -108,6 +109,11 @@ int RunVeldrin(const std::vector<std::string>& arguments, kit::Backend& backend)
     settings.pcbDirectory = WorkingDirectory();
     settings.componentDirectory = WorkingDirectory();
     ReadConfiguration();
+
+    // The position window asks for a row far below the screen; the window manager moves
+    // it back up, so it sits in the bottom-left corner. The manager holds it from here on.
+    auto* position = new PositionWindow(0, kit::getmaxy() - 35);
+    (void)position;
 
     kit::Event event;
     IntroDialog(nullptr, event, 0);

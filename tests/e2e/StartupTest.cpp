@@ -10,6 +10,7 @@
 #include "kit/Keys.h"
 #include "kit/Palette.h"
 #include "tests/support/ProgramDriver.h"
+#include "view/PositionWindow.h"
 
 namespace {
 
@@ -36,6 +37,16 @@ TEST(Startup, ShowsTheIntroInTheMiddleOfTheScreen)
     EXPECT_TRUE(intro->HasFlag(kit::kModal));
     EXPECT_EQ(program.Pixel(320, kIntroFrame.top + 8), kit::Blue);  // its title bar
     program.Screen().SavePng(testing::TempDir() + "startup.png");
+}
+
+TEST(Startup, ThePositionWindowSitsInTheBottomLeftCorner)
+{
+    ProgramDriver program;
+    kit::Window* position = program.WindowTitled("Position");
+    ASSERT_NE(position, nullptr);
+    EXPECT_EQ(position->Frame().left, 0);
+    EXPECT_EQ(position->Frame().bottom, 479);
+    EXPECT_EQ(static_cast<PositionWindow*>(position)->Text(), "00000,00000");
 }
 
 struct Closing {

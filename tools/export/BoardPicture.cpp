@@ -1,0 +1,85 @@
+#include "tools/export/BoardPicture.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "model/Layers.h"
+#include "model/ObjectList.h"
+#include "view/BoardView.h"
+
+namespace {
+
+struct Box {
+    long left = LONG_MAX;
+    long bottom = LONG_MAX;
+    long right = LONG_MIN;
+    long top = LONG_MIN;
+    bool Empty() const { return left > right || bottom > top; }
+};
+
+Box BoundsOf(const ObjectList& list)
+{
+    Box box;
+    for (const BoardObject& object : list) {
+        std::int16_t lowX = 0, lowY = 0, highX = 0, highY = 0;
+        object.LowerLeft(lowX, lowY);
+        object.UpperRight(highX, highY);
+        if (lowX > highX || lowY > highY) continue;  // a component without members has no box
+        box.left = std::min<long>(box.left, lowX);
+        box.bottom = std::min<long>(box.bottom, lowY);
+        box.right = std::max<long>(box.right, highX);
+        box.top = std::max<long>(box.top, highY);
+    }
+    return box;
+}
+
+std::int16_t ClampToBoard(long value)
+{
+    return static_cast<std::int16_t>(std::clamp<long>(value, SHRT_MIN, SHRT_MAX));
+}
+
+}  // namespace
+
+ViewWindow FitView(const ObjectList& list, int width, int height)
+{
+    const Box box = BoundsOf(list);
+    if (box.Empty()) return {};
+    const long spanX = std::max(box.right - box.left, 1L);
+    const long spanY = std::max(box.top - box.bottom, 1L);
+    const long margin = std::max(spanX, spanY) / 20 + 10;
+    const long pixelsX = std::max(width - 1, 1);
+    const long pixelsY = std::max(height - 1, 1);
+    // Square pixels: the same number of board units per pixel across and up.
+    long extentX = spanX + 2 * margin;
+    long extentY = spanY + 2 * margin;
+    if (extentX * pixelsY < extentY * pixelsX) {
+        extentX = (extentY * pixelsX + pixelsY - 1) / pixelsY;
+    } else {
+        extentY = (extentX * pixelsY + pixelsX - 1) / pixelsX;
+    }
+    extentX = std::min(extentX, long{SHRT_MAX});
+    extentY = std::min(extentY, long{SHRT_MAX});
+    const long centreX = (box.left + box.right) / 2;
+    const long centreY = (box.bottom + box.top) / 2;
+    return {ClampToBoard(centreX - extentX / 2), ClampToBoard(centreY - extentY / 2),
+            static_cast<std::int16_t>(extentX), static_cast<std::int16_t>(extentY)};
+}
+
+void DrawBoardPicture(ObjectList& list, const ViewWindow& window, std::uint16_t layers, kit::Screen& picture)
+{
+    BoardView view(picture, picture.Bounds());
+    view.originX = window.originX;
+    view.originY = window.originY;
+    view.extentX = window.extentX;
+    view.extentY = window.extentY;
+    view.visibleLayers = layers;
+    view.clipRegion = picture.Bounds();
+
+    BoardView* previousView = CurrentView;
+    const std::uint16_t previousLayers = VisibleLayers;
+    CurrentView = &view;
+    VisibleLayers = layers;
+    list.DrawAll();
+    VisibleLayers = previousLayers;
+    CurrentView = previousView;
+}
