@@ -32,7 +32,7 @@ int Button::HandleEvent(Event& event)
 // A click counts only when the press and the release both happen on the button; moving
 // off it while the button is held shows it raised again. Any event without a button held
 // ends a press, but only a real release (the button changed) runs the function.
-int Button::HandleMouse(const Event& event)
+int Button::HandleMouse(Event& event)
 {
     const bool inside = Region().Contains(event.position);
     if (control::IsLeftPress(event)) {
@@ -45,11 +45,7 @@ int Button::HandleMouse(const Event& event)
     }
     const bool click = armed_ && inside && control::IsLeftRelease(event);
     SetLook(false, false);
-    if (click) {
-        Event copy = event;
-        return Press(copy);
-    }
-    return kMouseEvent;
+    return click ? Press(event) : kMouseEvent;
 }
 
 int Button::HandleKey(Event& event)

@@ -24,7 +24,7 @@ public:
     void Paint(Painter& painter) override;
 
 private:
-    int HandleMouse(const Event& event);
+    int HandleMouse(Event& event);
     int HandleKey(Event& event);
     int Press(Event& event);
     void SetLook(bool armed, bool inside);

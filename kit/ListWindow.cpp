@@ -42,11 +42,6 @@ ListWindow::ListWindow(int column, int line, int width, int height, unsigned fla
 {
 }
 
-ListWindow::~ListWindow()
-{
-    for (auto& item : items_) item->list_ = nullptr;
-}
-
 ListItem* ListWindow::Add(std::unique_ptr<ListItem> item)
 {
     auto place = items_.end();
@@ -77,11 +72,13 @@ std::unique_ptr<ListItem> ListWindow::Remove(ListItem* item)
     return removed;
 }
 
-void ListWindow::Clear()
+std::unique_ptr<ListItem> ListWindow::Clear(ListItem* keep)
 {
+    std::unique_ptr<ListItem> kept = Remove(keep);
     items_.clear();
     current_ = -1;
     Changed();
+    return kept;
 }
 
 int ListWindow::IndexOf(const ListItem* item) const
@@ -95,8 +92,8 @@ int ListWindow::IndexOf(const ListItem* item) const
 void ListWindow::SetCurrent(int index)
 {
     current_ = items_.empty() ? -1 : std::clamp(index, 0, Count() - 1);
-    if (current_ >= 0 && current_ < first_) first_ = current_;
-    if (current_ >= first_ + VisibleLines()) first_ = current_ - VisibleLines() + 1;
+    if (current_ >= 0 && current_ < FirstVisible()) SetFirstVisible(current_);
+    if (current_ >= FirstVisible() + VisibleLines()) SetFirstVisible(current_ - VisibleLines() + 1);
     Repaint();
     ScrollChanged();
 }
@@ -113,7 +110,7 @@ void ListWindow::SetChecked(ListItem& item, bool checked)
 // After entries came or went: keep the first line and the current entry valid.
 void ListWindow::Changed()
 {
-    first_ = ClampFirst(first_);
+    SetFirstVisible(FirstVisible());
     Repaint();
     ScrollChanged();
 }
@@ -126,20 +123,11 @@ int ListWindow::VisibleLines() const
     return std::max(1, (height_ * look::kCellHeight - 2 * border) / look::kCellHeight);
 }
 
-void ListWindow::ScrollTo(int first)
-{
-    const int clamped = ClampFirst(first);
-    if (clamped == first_) return;
-    first_ = clamped;
-    Repaint();
-    ScrollChanged();
-}
-
 // --- Focus ---------------------------------------------------------------------------------------
 
 void ListWindow::FocusChanged(bool focused)
 {
-    if (focused && current_ < 0 && !items_.empty()) current_ = first_;
+    if (focused && current_ < 0 && !items_.empty()) current_ = FirstVisible();
     Repaint();
 }
 
@@ -158,12 +146,11 @@ int ListWindow::HandleEvent(Event& event)
 
 int ListWindow::HandleKey(Event& event)
 {
-    const int page = std::max(1, VisibleLines() - 1);
     switch (event.rawCode) {
     case keys::kUp: SetCurrent(current_ - 1); break;
     case keys::kDown: SetCurrent(current_ + 1); break;
-    case keys::kPageUp: SetCurrent(current_ - page); break;
-    case keys::kPageDown: SetCurrent(current_ + page); break;
+    case keys::kPageUp: SetCurrent(current_ - PageLines()); break;
+    case keys::kPageDown: SetCurrent(current_ + PageLines()); break;
     case keys::kHome: SetCurrent(0); break;
     case keys::kEnd: SetCurrent(Count() - 1); break;
     default:
@@ -178,7 +165,7 @@ int ListWindow::HandleMouse(Event& event)
     if (!control::IsLeftPress(event)) return kMouseEvent;
     const Rect inside = Inside();
     if (!inside.Contains(event.position)) return kMouseEvent;
-    const int index = first_ + (event.position.y - inside.top) / look::kCellHeight;
+    const int index = FirstVisible() + (event.position.y - inside.top) / look::kCellHeight;
     if (index >= Count()) return kMouseEvent;
     SetCurrent(index);
     return Choose(index, event);
@@ -204,14 +191,14 @@ Rect ListWindow::Inside() const
 Rect ListWindow::Row(int index) const
 {
     const Rect inside = Inside();
-    const int top = inside.top + (index - first_) * look::kCellHeight;
+    const int top = inside.top + (index - FirstVisible()) * look::kCellHeight;
     return Rect{inside.left, top, inside.right, top + look::kCellHeight - 1}.Intersect(inside);
 }
 
 void ListWindow::Paint(Painter& painter)
 {
     control::PaintWell(painter, Region(), flags_ & kListBorder);
-    for (int i = first_; i < Count() && !Row(i).Empty(); ++i) PaintRow(painter, i);
+    for (int i = FirstVisible(); i < Count() && !Row(i).Empty(); ++i) PaintRow(painter, i);
 }
 
 namespace {

@@ -60,14 +60,14 @@ public:
     using Compare = std::function<int(const ListItem& a, const ListItem& b)>;
 
     ListWindow(int column, int line, int width, int height, unsigned flags = kListCheckMany, Compare compare = {});
-    ~ListWindow() override;
 
     // Adds an entry at its place; the list owns it.
     ListItem* Add(std::unique_ptr<ListItem> item);
     // Takes an entry out of the list and gives it back to the caller.
     std::unique_ptr<ListItem> Remove(ListItem* item);
-    // Removes and destroys every entry.
-    void Clear();
+    // Removes and destroys every entry except `keep`, which is taken out too and handed
+    // back (the file dialog keeps the directory entry being chosen this way).
+    std::unique_ptr<ListItem> Clear(ListItem* keep = nullptr);
 
     int Count() const { return static_cast<int>(items_.size()); }
     ListItem* Item(int index) const { return items_[index].get(); }
@@ -79,13 +79,14 @@ public:
 
     int LineCount() const override { return Count(); }
     int VisibleLines() const override;
-    int FirstVisible() const override { return first_; }
-    void ScrollTo(int first) override;
 
     bool Focusable() const override { return true; }
     void FocusChanged(bool focused) override;
     int HandleEvent(Event& event) override;
     void Paint(Painter& painter) override;
+
+protected:
+    void ShowLines() override { Repaint(); }
 
 private:
     int HandleKey(Event& event);
@@ -100,7 +101,6 @@ private:
     Compare compare_;
     std::vector<std::unique_ptr<ListItem>> items_;
     int current_ = -1;
-    int first_ = 0;
 };
 
 }  // namespace kit

@@ -81,7 +81,6 @@ int ScrollBar::HandleEvent(Event& event)
     const Point at = event.position;
     const Rect thumb = Thumb();
     const int first = target_->FirstVisible();
-    const int page = std::max(1, target_->VisibleLines() - 1);
     if (UpArrow().Contains(at)) {
         target_->ScrollTo(first - 1);
     } else if (DownArrow().Contains(at)) {
@@ -89,9 +88,9 @@ int ScrollBar::HandleEvent(Event& event)
     } else if (thumb.Contains(at)) {
         grab_ = at.y - thumb.top;
     } else if (at.y < thumb.top) {
-        target_->ScrollTo(first - page);
+        target_->ScrollTo(first - target_->PageLines());
     } else {
-        target_->ScrollTo(first + page);
+        target_->ScrollTo(first + target_->PageLines());
     }
     return kMouseEvent;
 }

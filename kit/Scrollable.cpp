@@ -11,9 +11,23 @@ Scrollable::~Scrollable()
     if (bar_) bar_->Detach();
 }
 
-int Scrollable::ClampFirst(int first) const
+void Scrollable::ScrollTo(int first)
 {
-    return std::clamp(first, 0, std::max(0, LineCount() - VisibleLines()));
+    const int old = first_;
+    SetFirstVisible(first);
+    if (first_ == old) return;
+    ShowLines();
+    ScrollChanged();
+}
+
+int Scrollable::PageLines() const
+{
+    return std::max(1, VisibleLines() - 1);
+}
+
+void Scrollable::SetFirstVisible(int first)
+{
+    first_ = std::clamp(first, 0, std::max(0, LineCount() - VisibleLines()));
 }
 
 void Scrollable::ScrollChanged()

@@ -23,8 +23,14 @@ void StringField::SetText(std::string text)
 {
     if (text.size() > maxLength_) text.resize(maxLength_);
     *text_ = std::move(text);
-    cursor_ = HasFocus() ? text_->size() : 0;
+    ShowFromStart(HasFocus() ? text_->size() : 0);
+}
+
+// Shows the text from its first character, unchanged, with the cursor at `cursor`.
+void StringField::ShowFromStart(std::size_t cursor)
+{
     scroll_ = 0;
+    cursor_ = cursor;
     unchanged_ = true;
     KeepCursorVisible();
     Repaint();
@@ -32,13 +38,11 @@ void StringField::SetText(std::string text)
 
 // --- Focus ---------------------------------------------------------------------------------------
 
+// Taking the focus does not scroll: the cursor goes to the end of the text, or of the part
+// in view, so that a click that gave the focus lands where the user saw the text.
 void StringField::FocusChanged(bool focused)
 {
-    cursor_ = focused ? text_->size() : 0;
-    scroll_ = 0;
-    unchanged_ = true;
-    KeepCursorVisible();
-    Repaint();
+    ShowFromStart(focused ? std::min(text_->size(), VisibleColumns()) : 0);
     if (!focused && leaveFocus_) leaveFocus_(*this);
 }
 

@@ -54,6 +54,7 @@ protected:
     virtual void Edited() {}
 
 private:
+    void ShowFromStart(std::size_t cursor);
     bool HandleKey(const Event& event);
     bool Edit(const Event& event);
     void MoveCursor(std::size_t to);

@@ -40,7 +40,7 @@ void TextField::SetText(std::string text)
 {
     const int columns = (width_ * look::kCellWidth - 2 * Padding()) / look::kCellWidth;
     lines_ = WrapText(text, columns);
-    first_ = 0;
+    SetFirstVisible(0);
     Repaint();
     ScrollChanged();
 }
@@ -52,26 +52,17 @@ int TextField::VisibleLines() const
     return std::max(1, (height_ * look::kCellHeight - 2 * Padding()) / look::kCellHeight);
 }
 
-void TextField::ScrollTo(int first)
-{
-    const int clamped = ClampFirst(first);
-    if (clamped == first_) return;
-    first_ = clamped;
-    Repaint();
-    ScrollChanged();
-}
-
 // --- Response to events ----------------------------------------------------------------------
 
 int TextField::HandleEvent(Event& event)
 {
     if (event.type != kKeyboardEvent) return DefaultEvent(event);
-    const int page = std::max(1, VisibleLines() - 1);
+    const int first = FirstVisible();
     switch (event.rawCode) {
-    case keys::kUp: ScrollTo(first_ - 1); break;
-    case keys::kDown: ScrollTo(first_ + 1); break;
-    case keys::kPageUp: ScrollTo(first_ - page); break;
-    case keys::kPageDown: ScrollTo(first_ + page); break;
+    case keys::kUp: ScrollTo(first - 1); break;
+    case keys::kDown: ScrollTo(first + 1); break;
+    case keys::kPageUp: ScrollTo(first - PageLines()); break;
+    case keys::kPageDown: ScrollTo(first + PageLines()); break;
     case keys::kHome: ScrollTo(0); break;
     case keys::kEnd: ScrollTo(LineCount()); break;
     default: return 0;
@@ -86,9 +77,10 @@ void TextField::Paint(Painter& painter)
     const Rect r = Region();
     control::PaintWell(painter, r, flags_ & kFieldBorder);
     const Rect inside = r.Inset(Padding());
-    const int shown = std::min(LineCount() - first_, VisibleLines());
+    const int first = FirstVisible();
+    const int shown = std::min(LineCount() - first, VisibleLines());
     for (int i = 0; i < shown; ++i) {
-        control::ClippedText(painter, inside, inside.left, inside.top + i * look::kCellHeight, lines_[first_ + i],
+        control::ClippedText(painter, inside, inside.left, inside.top + i * look::kCellHeight, lines_[first + i],
                              look::kFieldText);
     }
     if (HasFocus()) look::FocusFrame(painter, r.Inset(1));

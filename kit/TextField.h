@@ -28,19 +28,19 @@ public:
 
     int LineCount() const override { return static_cast<int>(lines_.size()); }
     int VisibleLines() const override;
-    int FirstVisible() const override { return first_; }
-    void ScrollTo(int first) override;
 
     bool Focusable() const override { return !(flags_ & kFieldNotSelectable); }
     int HandleEvent(Event& event) override;
     void Paint(Painter& painter) override;
+
+protected:
+    void ShowLines() override { Repaint(); }
 
 private:
     int Padding() const { return (flags_ & kFieldBorder) ? 2 : 0; }
 
     unsigned flags_;
     std::vector<std::string> lines_;
-    int first_ = 0;
 };
 
 }  // namespace kit

@@ -142,11 +142,23 @@ TEST(StringField, AFocusedFieldScrollsToKeepTheCursorInView)
     FieldDesk blanks(std::string(29, ' '), 30);
     blanks.Run();
     FieldDesk letter(std::string(29, ' '), 30);
-    letter.QueueText("W");
+    letter.QueueText("}W");
     letter.Run();
     const int cursorOnly = InkIn(blanks.screen, blanks.field->Region());
     EXPECT_GT(InkIn(letter.screen, letter.field->Region()), cursorOnly + 10);
     EXPECT_GT(cursorOnly, 0);
+}
+
+TEST(StringField, AClickPutsTheCursorWhereTheTextWasSeen)
+{
+    // The field takes the focus with this click; the text must not scroll under it.
+    FieldDesk desk("0123456789abcdefghijklmnopqrstuvwxyz", 40);
+    desk.window->SetFocus(desk.other);
+    const Rect r = desk.field->Region();
+    desk.QueueClick(r.left + 2 + 3 * 8 + 1, r.top + 5);  // on the left half of "3"
+    desk.QueueText("_");
+    desk.Run();
+    EXPECT_EQ(desk.text.substr(0, 5), "012_3");
 }
 
 // --- Integer fields ----------------------------------------------------------------------------

@@ -48,13 +48,12 @@ TEST(ListWindow, EntriesTakeTheirPlaceByTheCompareFunctionOrComeInTheOrderAdded)
     EXPECT_EQ(TextsOf(plain), added);
 }
 
-TEST(ListWindow, RemoveGivesTheEntryBackAndClearDestroysTheRest)
+TEST(ListWindow, ClearDestroysEveryEntryButTheOneItKeepsAndHandsBack)
 {
     ListWindow list(0, 0, 10, 5, kListBorder, ListItem::CompareText);
     for (const char* text : {"c", "a", "b"}) list.Add(std::make_unique<ListItem>(text));
     ListItem* b = list.Item(1);
-    std::unique_ptr<ListItem> kept = list.Remove(b);
-    list.Clear();
+    std::unique_ptr<ListItem> kept = list.Clear(b);
     EXPECT_EQ(list.Count(), 0);
     ASSERT_EQ(kept.get(), b);
     EXPECT_EQ(kept->List(), nullptr);
@@ -63,6 +62,23 @@ TEST(ListWindow, RemoveGivesTheEntryBackAndClearDestroysTheRest)
     list.Add(std::make_unique<ListItem>("."));
     EXPECT_EQ(TextsOf(list), (std::vector<std::string>{".", ".."}));
     EXPECT_EQ(list.Remove(nullptr), nullptr);
+}
+
+TEST(ListWindow, RemovingEntriesKeepsTheCurrentEntryWhereItWas)
+{
+    ListWindow list(0, 0, 10, 5, kListBorder, ListItem::CompareText);
+    for (int i = 0; i < 5; ++i) list.Add(std::make_unique<ListItem>("e" + std::to_string(i)));
+    list.SetCurrent(3);
+    list.Remove(list.Item(0));  // before the current entry
+    EXPECT_EQ(list.Current()->Text(), "e3");
+    list.Remove(list.Current());  // the current entry: the next one follows
+    EXPECT_EQ(list.Current()->Text(), "e4");
+    list.Remove(list.Current());  // the last: the one before it
+    EXPECT_EQ(list.Current()->Text(), "e2");
+    list.Add(std::make_unique<ListItem>("a"));  // sorts before it
+    EXPECT_EQ(list.Current()->Text(), "e2");
+    list.Clear();
+    EXPECT_EQ(list.Current(), nullptr);
 }
 
 // --- Checking --------------------------------------------------------------------------------------
@@ -129,8 +145,7 @@ int Rebuild(WindowObject* object, Event&, int)
     auto* item = static_cast<ListItem*>(object);
     ListWindow* list = item->List();
     chosen.push_back(item->Text());
-    std::unique_ptr<ListItem> kept = list->Remove(item);
-    list->Clear();
+    std::unique_ptr<ListItem> kept = list->Clear(item);
     kept->SetText("..");
     list->Add(std::move(kept));
     for (const char* name : {"X", "Y"}) list->Add(std::make_unique<ListItem>(name, Rebuild));
