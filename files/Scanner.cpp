@@ -8,6 +8,7 @@
 // again, so it cannot report its end twice.
 #include "files/Scanner.h"
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 
@@ -65,7 +66,7 @@ Fill FillBuffer(int& tokenStart) {
         tokenStart = 0;
         s.position = s.lastValid = kept - 1;
     }
-    const int count = s.input ? s.input->Read(s.buffer + s.lastValid + 1, kBlockSize) : 0;
+    const int count = s.input ? s.input->Read(s.buffer + (s.lastValid + 1), kBlockSize) : 0;
     if (count < 0) return Fail("read() in flex scanner failed");
     if (count == 0) {
         s.endSeen = true;
@@ -87,6 +88,60 @@ std::int16_t NumberValue(const char* text, const char* end) {
     return static_cast<std::int16_t>(negative ? -value : value);
 }
 
+// The bytes that the automaton's first step takes into white space. NextToken steps over
+// them before each token rather than running every blank through the automaton as a token
+// of its own; a run that reaches the end of the buffer is left to the automaton.
+const std::array<bool, 256> kStartsWhiteSpace = [] {
+    std::array<bool, 256> starts{};
+    for (int byte = 0; byte < 256; ++byte) {
+        starts[byte] = kAcceptingRule[NextState(kStartState, kCharacterClass[byte])] == kWhiteSpaceRule;
+    }
+    return starts;
+}();
+
+void SkipWhiteSpace() {
+    ScannerState& s = scanner;
+    int position = s.position;
+    while (position < s.lastValid && kStartsWhiteSpace[static_cast<unsigned char>(s.buffer[position + 1])]) ++position;
+    s.position = position;
+}
+
+enum class Scan { kJammed, kEnded, kFailed };
+
+// Follows the automaton from the start state over the characters after the current
+// position, keeping the state after each, until it jams or the input ends; the current
+// position is then the character it jammed on or the last one of the input. The token
+// begins at `tokenStart`, which a refill of the buffer may move.
+Scan RunAutomaton(int& tokenStart) {
+    ScannerState& s = scanner;
+    int position = s.position;
+    int lastValid = s.lastValid;
+    int state = kStartState;
+    for (;;) {
+        if (position == lastValid) {
+            // White space only goes on as white space, so a run of it can be dropped here
+            // and scanned afresh after the refill: it never fills the buffer.
+            if (kAcceptingRule[state] == kWhiteSpaceRule) {
+                tokenStart = position + 1;
+                state = kStartState;
+            }
+            s.position = position;
+            const Fill fill = FillBuffer(tokenStart);
+            if (fill == Fill::kFailed) return Scan::kFailed;
+            if (fill == Fill::kEnded) return Scan::kEnded;
+            position = s.position;
+            lastValid = s.lastValid;
+        }
+        ++position;
+        state = NextState(state, kCharacterClass[static_cast<unsigned char>(s.buffer[position])]);
+        s.states[position] = static_cast<std::int16_t>(state);
+        if (state == kJamState) {
+            s.position = position;
+            return Scan::kJammed;
+        }
+    }
+}
+
 }  // namespace
 
 void SetScannerInput(ScannerInput* input) { scanner.input = input; }
@@ -99,40 +154,15 @@ int NextToken() {
     ScannerState& s = scanner;
     if (s.needsInit) StartAfresh();
     for (;;) {
-        // 1. Follow the automaton from the start state until it jams or the input ends.
+        SkipWhiteSpace();
         int tokenStart = s.position + 1;
-        int position = s.position;
-        int state = kStartState;
-        bool jammed = false;
-        for (;;) {
-            if (position == s.lastValid) {
-                // White space only goes on as white space, so a run of it can be dropped
-                // here and scanned afresh after the refill: it never fills the buffer.
-                if (kAcceptingRule[state] == kWhiteSpaceRule) {
-                    tokenStart = position + 1;
-                    state = kStartState;
-                }
-                s.position = position;
-                const Fill fill = FillBuffer(tokenStart);
-                position = s.position;
-                if (fill == Fill::kFailed) return END_OF_INPUT;
-                if (fill == Fill::kEnded) break;
-            }
-            ++position;
-            state = NextState(state, kCharacterClass[static_cast<unsigned char>(s.buffer[position])]);
-            s.states[position] = static_cast<std::int16_t>(state);
-            if (state == kJamState) {
-                jammed = true;
-                break;
-            }
-        }
+        const Scan scan = RunAutomaton(tokenStart);
+        if (scan == Scan::kFailed) return END_OF_INPUT;
+        if (scan == Scan::kEnded && s.position < tokenStart) return END_OF_INPUT;
 
-        // 2. Back up to the last character after which the automaton accepted.
-        if (!jammed && position < tokenStart) {
-            s.position = position;
-            return END_OF_INPUT;
-        }
-        int end = jammed ? position - 1 : position;
+        // Back up to the last character after which the automaton accepted; the character
+        // it jammed on is not part of the token.
+        int end = scan == Scan::kJammed ? s.position - 1 : s.position;
         while (end >= tokenStart && kAcceptingRule[s.states[end]] == kNotAccepting) --end;
         if (end < tokenStart) {
             // Every character is a token of the single-character rule, so this cannot be.
@@ -141,7 +171,6 @@ int NextToken() {
         }
         s.position = end;
 
-        // 3. Run the accepting rule.
         const int rule = kAcceptingRule[s.states[end]];
         if (rule == kWhiteSpaceRule) continue;
         if (rule == kSingleCharacterRule) {

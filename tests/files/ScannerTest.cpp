@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -372,6 +375,34 @@ TEST(ScannerFailures, NoInputGivesTheEndAtOnce) {
     RestartScanner();
     EXPECT_EQ(NextToken(), END_OF_INPUT);
     EXPECT_EQ(NextChar(), -1);
+}
+
+// Inputs with which the fuzzer once found a fault, kept as tests/fixtures/scanner/fuzz-*:
+//   fuzz-empty.pcb: the first read of any input formed a pointer before the buffer.
+// Each is scanned to its end with tokens and raw characters in turns (the sanitizer builds
+// watch for the fault itself).
+TEST(ScannerFuzzFindings, AreScannedToTheirEnd) {
+    int found = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(VELDRIN_TEST_FIXTURES "/scanner")) {
+        if (entry.path().filename().string().rfind("fuzz-", 0) != 0) continue;
+        ++found;
+        std::ifstream file(entry.path(), std::ios::binary);
+        std::ostringstream bytes;
+        bytes << file.rdbuf();
+        const std::string text = bytes.str();
+        ScriptedInput input(text);
+        ScanFrom(input);
+        bool ended = false;
+        for (std::size_t call = 0; call < 2 * text.size() + 4 && !ended; ++call) {
+            if (call % 3 == 2) {
+                NextChar();
+            } else {
+                ended = NextToken() == END_OF_INPUT;
+            }
+        }
+        EXPECT_TRUE(ended) << entry.path();
+    }
+    EXPECT_GT(found, 0);
 }
 
 }  // namespace
