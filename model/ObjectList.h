@@ -60,7 +60,8 @@ public:
     BoardObject* Front() const { return head_.get(); }
     bool Empty() const { return !head_; }
 
-    // Walks the objects from the front.
+    // Walks the objects from the front. Removing the object an iterator stands on ends the
+    // walk there (its link goes with it): to empty a list, take its Front() until Empty().
     class Iterator {
     public:
         using iterator_category = std::forward_iterator_tag;

@@ -15,11 +15,6 @@ namespace {
 
 using Copying = ModelTest;
 
-std::size_t Count(const ObjectList& list)
-{
-    return static_cast<std::size_t>(std::distance(list.begin(), list.end()));
-}
-
 // A copy keeps the source's layer and attributes even where the settings differ, and the
 // settings and the current layer are the same afterwards.
 TEST_F(Copying, CopyKeepsLayerAndAttributesAndLeavesTheSettings)

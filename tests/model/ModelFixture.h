@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,6 +61,11 @@ protected:
     BoardView view{surface, kit::Rect{0, 0, 639, 479}};
     ObjectList board;
 };
+
+inline std::size_t Count(const ObjectList& list)
+{
+    return static_cast<std::size_t>(std::distance(list.begin(), list.end()));
+}
 
 // The records an object or a list writes, with plain "\n" line ends.
 inline std::string Unix(std::string_view text)

@@ -15,11 +15,6 @@ namespace {
 
 using Lists = ModelTest;
 
-std::size_t Count(const ObjectList& list)
-{
-    return static_cast<std::size_t>(std::distance(list.begin(), list.end()));
-}
-
 std::unique_ptr<BoardObject> Pin(std::int16_t x, std::int16_t y, std::int16_t layer = 3)
 {
     auto pin = std::make_unique<PinObject>(x, y, 10, 10, 5);

@@ -95,6 +95,17 @@ TEST_F(Selection, DeclinedObjectIsLeftInItsOwnColour)
     EXPECT_EQ(surface.Get(319, 240), kit::LightBlue);
 }
 
+// Without a board view nothing is drawn or shown, but the question is still answered.
+TEST_F(Selection, WorksWithoutACurrentView)
+{
+    CurrentView = nullptr;
+    VectorObject vector(0, 0, 100, 100);
+    vector.Draw();
+    QueueAccept();
+    EXPECT_EQ(vector.SelectAt(50, 50), &vector);
+    EXPECT_EQ(LitPixels(), 0);
+}
+
 TEST_F(Selection, HiddenLayerIsNotOffered)
 {
     VectorObject vector(0, 0, 100, 100);
