@@ -29,6 +29,20 @@ char TypedCharacter(const Event& event)
     return static_cast<char>(c);
 }
 
+std::optional<int> LineKeyTarget(const Event& event, int position, int pageLines, int lastLine)
+{
+    if (event.type != kKeyboardEvent) return std::nullopt;
+    switch (event.rawCode) {
+    case keys::kUp: return position - 1;
+    case keys::kDown: return position + 1;
+    case keys::kPageUp: return position - pageLines;
+    case keys::kPageDown: return position + pageLines;
+    case keys::kHome: return 0;
+    case keys::kEnd: return lastLine;
+    default: return std::nullopt;
+    }
+}
+
 void PaintWell(Painter& painter, const Rect& region, bool border)
 {
     painter.FillRect(region, border ? look::kFieldBackground : look::kFace);

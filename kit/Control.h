@@ -4,6 +4,7 @@
 // client area), its focus, its response to events, its painting.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "kit/Event.h"
@@ -23,6 +24,10 @@ bool IsActivateKey(const Event& event);
 // The character a key event types into a field, or 0 for editing, function, Alt and Ctrl
 // keys.
 char TypedCharacter(const Event& event);
+
+// Where Up, Down, Page Up, Page Down, Home and End move a line position (a list's
+// current entry, a text's first line), unclamped; nullopt for any other key.
+std::optional<int> LineKeyTarget(const Event& event, int position, int pageLines, int lastLine);
 
 // The background of a field or list: a sunken white well when it has a border, the face
 // colour of the window otherwise.

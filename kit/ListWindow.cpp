@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "kit/Control.h"
-#include "kit/Keys.h"
 #include "kit/Look.h"
 
 namespace kit {
@@ -146,18 +145,12 @@ int ListWindow::HandleEvent(Event& event)
 
 int ListWindow::HandleKey(Event& event)
 {
-    switch (event.rawCode) {
-    case keys::kUp: SetCurrent(current_ - 1); break;
-    case keys::kDown: SetCurrent(current_ + 1); break;
-    case keys::kPageUp: SetCurrent(current_ - PageLines()); break;
-    case keys::kPageDown: SetCurrent(current_ + PageLines()); break;
-    case keys::kHome: SetCurrent(0); break;
-    case keys::kEnd: SetCurrent(Count() - 1); break;
-    default:
-        if (control::IsActivateKey(event) && current_ >= 0) return Choose(current_, event);
-        return 0;
+    if (const std::optional<int> target = control::LineKeyTarget(event, current_, PageLines(), Count() - 1)) {
+        SetCurrent(*target);
+        return kKeyboardEvent;
     }
-    return kKeyboardEvent;
+    if (control::IsActivateKey(event) && current_ >= 0) return Choose(current_, event);
+    return 0;
 }
 
 int ListWindow::HandleMouse(Event& event)

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "kit/Control.h"
-#include "kit/Keys.h"
 #include "kit/Look.h"
 
 namespace kit {
@@ -57,16 +56,9 @@ int TextField::VisibleLines() const
 int TextField::HandleEvent(Event& event)
 {
     if (event.type != kKeyboardEvent) return DefaultEvent(event);
-    const int first = FirstVisible();
-    switch (event.rawCode) {
-    case keys::kUp: ScrollTo(first - 1); break;
-    case keys::kDown: ScrollTo(first + 1); break;
-    case keys::kPageUp: ScrollTo(first - PageLines()); break;
-    case keys::kPageDown: ScrollTo(first + PageLines()); break;
-    case keys::kHome: ScrollTo(0); break;
-    case keys::kEnd: ScrollTo(LineCount()); break;
-    default: return 0;
-    }
+    const std::optional<int> first = control::LineKeyTarget(event, FirstVisible(), PageLines(), LineCount());
+    if (!first) return 0;
+    ScrollTo(*first);
     return kKeyboardEvent;
 }
 
