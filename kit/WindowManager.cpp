@@ -48,6 +48,9 @@ void WindowManager::Add(Window* window)
         return;
     }
     Window* oldCurrent = Current();
+    // A modal window opened while a button is held (a click that moved the focus off a
+    // field with a bad value) takes the following mouse input from the window pressed.
+    if (window->HasFlag(kModal)) mouseCapture_ = nullptr;
     KeepOnScreen(window);
     window->AttachTo(this, NextId());
     windows_.insert(windows_.begin(), window);
