@@ -45,10 +45,13 @@ void StartAfresh() {
     scanner.needsInit = false;
 }
 
+// Ends the reading of the current input: reports `message` and drops what is buffered, so
+// that only the end of the input is left until the scanner restarts.
 Fill Fail(const char* message) {
     std::fputs(message, stderr);
     std::fputc('\n', stderr);
     scanner.endSeen = true;
+    scanner.position = scanner.lastValid;
     return Fill::kFailed;
 }
 

@@ -36,7 +36,7 @@ int FileInput::ReadRaw(char* buffer, int size) {
 int MemoryInput::ReadRaw(char* buffer, int size) {
     std::size_t count = std::min(rest_.size(), static_cast<std::size_t>(size));
     if (blockLimit_ > 0) count = std::min(count, static_cast<std::size_t>(blockLimit_));
-    std::memcpy(buffer, rest_.data(), count);
+    if (count > 0) std::memcpy(buffer, rest_.data(), count);
     rest_.remove_prefix(count);
     return static_cast<int>(count);
 }

@@ -67,7 +67,8 @@ TEST_P(TextModeInputs, ReadAsATextModeFileForEveryBlockSize) {
         for (int blockSize : {512, 1, 5}) {
             std::unique_ptr<ScannerInput> input = InputOf(row.raw);
             EXPECT_EQ(ReadAll(*input, blockSize), row.text) << row.what << ", blocks of " << blockSize;
-            EXPECT_EQ(input->Read(nullptr, 0), 0) << row.what << ": the end repeats";
+            char rest[8];
+            EXPECT_EQ(input->Read(rest, sizeof rest), 0) << row.what << ": the end repeats";
         }
     }
 }
