@@ -16,9 +16,27 @@
 #include "kit/HelpSystem.h"
 #include "kit/Screen.h"
 #include "kit/WindowManager.h"
+#include "model/Layers.h"
+#include "model/ObjectList.h"
+#include "model/TextObject.h"
+#include "view/BoardView.h"
+#include "view/PointEntry.h"
 #include "view/PositionWindow.h"
 
 namespace {
+
+std::unique_ptr<ObjectList> theBoard;
+
+// Every run starts from the built-in values, also when an earlier run in this process
+// changed them.
+void StartFresh()
+{
+    settings = Settings{};
+    CurrentLayer = 3;
+    VisibleLayers = 0xFFFF;
+    Board = nullptr;
+    CurrentView = nullptr;
+}
 
 std::string WorkingDirectory()
 {
@@ -47,6 +65,7 @@ public:
     explicit Session(kit::Backend& backend) : backend_(backend) {}
 
     bool EnterGraphics() { return backend_.Open(display_); }
+    kit::WindowManager& Windows() { return *windows_; }
 
     void Start()
     {
@@ -96,8 +115,8 @@ private:
 
 int RunVeldrin(const std::vector<std::string>& arguments, kit::Backend& backend)
 {
-    (void)arguments;  // the board file named last is loaded once board files can be
-    settings = Settings{};
+    (void)arguments;  // the board file named last is loaded here once the file commands exist
+    StartFresh();
     Session session(backend);
     if (!session.EnterGraphics()) {
         std::fputs("Unable to enter graphics.\n", stdout);
@@ -106,6 +125,14 @@ int RunVeldrin(const std::vector<std::string>& arguments, kit::Backend& backend)
     }
     session.Start();
 
+    // The board lives until the process ends; the next run (tests run several in one
+    // process) starts with a new one.
+    theBoard = std::make_unique<ObjectList>();
+    Board = theBoard.get();
+    textEditor = TextDialog;
+
+    // The menu bar goes here, added before any other window.
+
     settings.pcbDirectory = WorkingDirectory();
     settings.componentDirectory = WorkingDirectory();
     ReadConfiguration();
@@ -113,10 +140,13 @@ int RunVeldrin(const std::vector<std::string>& arguments, kit::Backend& backend)
     // The position window asks for a row far below the screen; the window manager moves
     // it back up, so it sits in the bottom-left corner. The manager holds it from here on.
     auto* position = new PositionWindow(0, kit::getmaxy() - 35);
-    (void)position;
+
+    // The first board window goes here; then the position window comes to the front again.
+    session.Windows().Add(position);
 
     kit::Event event;
     IntroDialog(nullptr, event, 0);
+    StatusLine(CurrentView, " Ready.");
 
     session.Run();
     WriteConfiguration();

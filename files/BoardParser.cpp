@@ -31,6 +31,8 @@ struct Parser {
     int currentToken = END_OF_INPUT;
     // Unexpected tokens met where a record should start.
     int errorCount = 0;
+    // Messages printed during this reading.
+    int messageCount = 0;
     // Set when the reading must end at once (an error, no memory); every reader unwinds.
     bool stopped = false;
     // The objects whose records are being read, innermost on top. They belong to the
@@ -47,6 +49,7 @@ Parser parser;
 
 void Print(const char* message)
 {
+    ++parser.messageCount;
     std::fputs(message, stdout);
 }
 
@@ -243,12 +246,18 @@ void StartReading(ObjectList& board)
     parser.containers[0] = &board;
     parser.containerCount = 1;
     parser.errorCount = 0;
+    parser.messageCount = 0;
     parser.stopped = false;
     parser.currentToken = END_OF_INPUT;
     parser.text.reserve(kTextCapacity);
 }
 
 }  // namespace
+
+int ParserMessageCount()
+{
+    return parser.messageCount;
+}
 
 int ParseBoard()
 {

@@ -21,6 +21,9 @@ int ParseBoardInto(ObjectList& list);
 // into `list` and lets go of the input again. Returns the error count.
 int ReadBoard(ScannerInput& input, ObjectList& list);
 
+// How many messages the last reading printed.
+int ParserMessageCount();
+
 // Handles one record whose keyword token has just been read, during a reading; used by
 // ParseBoard and by the component body reader for members.
 void ParseRecord(int token);

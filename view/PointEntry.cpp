@@ -26,12 +26,17 @@ std::int16_t Snap(std::int16_t value, int snap)
 }
 
 // Hands events to the window manager until a mouse event has been handed on, and returns
-// that event as it came from the queue. Without a running desktop there is no input: a
-// cancel press at the origin comes back, which ends the asking command.
+// that event as it came from the queue. Without a running desktop there is no input:
+// a cancel press and its release come back in turn, so that both a wait for a press and
+// a wait for the release end, and the asking command ends with them.
 kit::Event NextMouseEvent()
 {
     kit::Desktop* desktop = kit::CurrentDesktop();
-    if (!desktop) return kit::Event::Mouse(0, 0, kCancelButton);
+    if (!desktop) {
+        static bool pressed = false;
+        pressed = !pressed;
+        return kit::Event::Mouse(0, 0, pressed ? kCancelButton : 0);
+    }
     for (;;) {
         kit::Event event = desktop->events.Get();
         const kit::Event received = event;

@@ -12,6 +12,12 @@ struct ConfigurationCase {
     Settings expected;
 };
 
+// Test names show the case's name, not its bytes.
+void PrintTo(const ConfigurationCase& value, std::ostream* out)
+{
+    *out << value.name;
+}
+
 Settings With(std::string pcb, std::string component, std::int16_t trace, std::int16_t outer, std::int16_t second,
               std::int16_t grid, std::int16_t snap)
 {

@@ -38,6 +38,12 @@ struct Answer {
     int expected;
 };
 
+// Test names show the case's name, not its bytes.
+void PrintTo(const Answer& value, std::ostream* out)
+{
+    *out << value.name;
+}
+
 class QuestionDialogAnswers : public testing::TestWithParam<Answer> {};
 
 TEST_P(QuestionDialogAnswers, GiveYesOrNo)

@@ -54,6 +54,12 @@ struct Closing {
     std::function<void(ProgramDriver&)> act;
 };
 
+// Test names show the case's name, not its bytes.
+void PrintTo(const Closing& value, std::ostream* out)
+{
+    *out << value.name;
+}
+
 class IntroCloses : public testing::TestWithParam<Closing> {};
 
 TEST_P(IntroCloses, AndTheProgramWaitsForInput)

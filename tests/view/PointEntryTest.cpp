@@ -154,6 +154,19 @@ TEST_F(PointEntryTest, AViewInAWindowMapsItsOwnClientArea)
     EXPECT_EQ(windowView->clipRegion, area);
 }
 
+// Tools and tests may select objects with no window system at all: the usual waits, first
+// for a press and then for its release, must both end, with a cancel.
+TEST(PointEntryWithoutDesktop, APressWaitAndAReleaseWaitBothEndWithCancel)
+{
+    std::int16_t x = 0, y = 0;
+    int sx = 0, sy = 0;
+    std::uint16_t code = 0;
+    int calls = 0;
+    while (!((code = PickPoint(nullptr, x, y, sx, sy)) & kAnyButton)) ASSERT_LT(++calls, 3);
+    EXPECT_TRUE(code & kCancelButton);
+    while (PickPoint(nullptr, x, y, sx, sy) & kAnyButton) ASSERT_LT(++calls, 3);
+}
+
 TEST(BoardView, AViewThatGoesAwayIsNoLongerCurrent)
 {
     kit::Screen surface(8, 8);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "files/BoardFile.h"
+#include "files/BoardParser.h"
 #include "model/ObjectList.h"
 #include "tools/export/BoardPicture.h"
 #include "tools/export/ExportOptions.h"
@@ -37,7 +38,7 @@ int Run(const ExportOptions& options)
     int parseErrors = 0;
     if (!Load(options.input, board, parseErrors)) return kCannotOpen;
     // The reader's messages have no line ends; end their line before anything else.
-    if (ParserPrintedMessages()) std::cout << "\n";
+    if (ParserMessageCount() > 0) std::cout << "\n";
     const int status = parseErrors ? kReaderError : kClean;
 
     switch (options.command) {
