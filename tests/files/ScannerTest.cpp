@@ -95,7 +95,9 @@ std::vector<std::string> ScanAll() {
 std::vector<std::string> Tokens(std::string_view text, int blockLimit = 512) {
     ScriptedInput input(text, blockLimit);
     ScanFrom(input);
-    return ScanAll();
+    const std::vector<std::string> tokens = ScanAll();
+    SetScannerInput(nullptr);
+    return tokens;
 }
 
 using Names = std::vector<std::string>;
