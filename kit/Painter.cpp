@@ -18,7 +18,9 @@ Painter::Painter(Screen& screen, const Rect& clip, std::uint16_t owner)
 }
 
 // Bresenham's walk over the longer axis. A line that misses the clip rectangle by its
-// bounding box costs nothing; otherwise each pixel is tested by Plot.
+// bounding box costs nothing; one wholly inside it, with no owner filter, is walked with a
+// pointer and written without a test per pixel (most lines of a board are such lines);
+// any other is tested pixel by pixel through Plot.
 void Painter::Line(int x1, int y1, int x2, int y2, std::uint8_t colour)
 {
     screen_->Touch();
@@ -33,6 +35,26 @@ void Painter::Line(int x1, int y1, int x2, int y2, std::uint8_t colour)
     const int stepX = x1 < x2 ? 1 : -1;
     const int stepY = y1 < y2 ? 1 : -1;
     int error = dx + dy;
+    if (!filtered_ && box.Intersect(clip_) == box) {
+        const int rowStep = stepY * screen_->Width();
+        std::uint8_t* pixel = screen_->Pixels() + static_cast<std::size_t>(y1) * screen_->Width() + x1;
+        // Copy keeps no bit of the old pixel, exclusive-or keeps all four of them.
+        const std::uint8_t keep = mode_ == DrawMode::Xor ? 0x0F : 0x00;
+        for (int count = std::max(dx, -dy);; --count) {
+            *pixel = static_cast<std::uint8_t>((*pixel & keep) ^ colour);
+            if (count == 0) break;
+            const int doubled = 2 * error;
+            if (doubled >= dy) {
+                error += dy;
+                pixel += stepX;
+            }
+            if (doubled <= dx) {
+                error += dx;
+                pixel += rowStep;
+            }
+        }
+        return;
+    }
     int x = x1;
     int y = y1;
     for (;;) {
@@ -55,6 +77,11 @@ void Painter::HorizontalLine(int x1, int x2, int y, std::uint8_t colour)
     if (y < clip_.top || y > clip_.bottom) return;
     const int from = std::max(std::min(x1, x2), clip_.left);
     const int to = std::min(std::max(x1, x2), clip_.right);
+    if (from > to) return;
+    if (!filtered_ && mode_ == DrawMode::Copy) {
+        std::fill_n(screen_->Pixels() + static_cast<std::size_t>(y) * screen_->Width() + from, to - from + 1, colour);
+        return;
+    }
     for (int x = from; x <= to; ++x) Plot(x, y, colour);
 }
 
@@ -79,46 +106,51 @@ void Painter::FrameRect(const Rect& area, std::uint8_t colour)
 
 namespace {
 
-// The boundary of an ellipse centred on the origin as a list of (x, y) offsets with y
-// downward, each pixel once, from the midpoint algorithm over both regions of a quadrant.
-std::vector<Point> EllipseBoundary(int rx, int ry)
+// One quadrant (x >= 0, y >= 0) of the boundary of an ellipse centred on the origin,
+// from the midpoint algorithm over both regions, into `quadrant` (reused between calls so
+// that drawing a board's many pads allocates nothing).
+void QuadrantBoundary(int rx, int ry, std::vector<Point>& quadrant, std::vector<Point>& scratch)
 {
-    std::vector<Point> quadrant;
+    quadrant.clear();
     if (rx == 0 || ry == 0) {
         for (int x = 0; x <= rx; ++x) quadrant.push_back({x, 0});
         for (int y = 1; y <= ry; ++y) quadrant.push_back({0, y});
-    } else {
-        const long long a2 = static_cast<long long>(rx) * rx;
-        const long long b2 = static_cast<long long>(ry) * ry;
-        long long x = 0;
-        long long y = ry;
-        long long d = 4 * b2 - 4 * a2 * ry + a2;  // scaled by 4 to stay in integers
-        while (b2 * x <= a2 * y) {
-            quadrant.push_back({static_cast<int>(x), static_cast<int>(y)});
-            if (d >= 0) {
-                --y;
-                d -= 8 * a2 * y;
-            }
-            ++x;
-            d += 4 * b2 * (2 * x + 1);
-        }
-        x = rx;
-        y = 0;
-        d = 4 * a2 - 4 * b2 * rx + b2;
-        std::vector<Point> second;
-        while (a2 * y < b2 * x) {
-            second.push_back({static_cast<int>(x), static_cast<int>(y)});
-            if (d >= 0) {
-                --x;
-                d -= 8 * b2 * x;
-            }
-            ++y;
-            d += 4 * a2 * (2 * y + 1);
-        }
-        quadrant.insert(quadrant.end(), second.rbegin(), second.rend());
+        return;
     }
-    std::vector<Point> all;
-    all.reserve(quadrant.size() * 4);
+    const long long a2 = static_cast<long long>(rx) * rx;
+    const long long b2 = static_cast<long long>(ry) * ry;
+    long long x = 0;
+    long long y = ry;
+    long long d = 4 * b2 - 4 * a2 * ry + a2;  // scaled by 4 to stay in integers
+    while (b2 * x <= a2 * y) {
+        quadrant.push_back({static_cast<int>(x), static_cast<int>(y)});
+        if (d >= 0) {
+            --y;
+            d -= 8 * a2 * y;
+        }
+        ++x;
+        d += 4 * b2 * (2 * x + 1);
+    }
+    x = rx;
+    y = 0;
+    d = 4 * a2 - 4 * b2 * rx + b2;
+    scratch.clear();
+    while (a2 * y < b2 * x) {
+        scratch.push_back({static_cast<int>(x), static_cast<int>(y)});
+        if (d >= 0) {
+            --x;
+            d -= 8 * b2 * x;
+        }
+        ++y;
+        d += 4 * a2 * (2 * y + 1);
+    }
+    quadrant.insert(quadrant.end(), scratch.rbegin(), scratch.rend());
+}
+
+// The whole boundary, mirrored from the quadrant, each pixel once, sorted by row.
+void WholeBoundary(const std::vector<Point>& quadrant, std::vector<Point>& all)
+{
+    all.clear();
     for (const Point& p : quadrant) {
         all.push_back({p.x, p.y});
         if (p.x != 0) all.push_back({-p.x, p.y});
@@ -127,7 +159,6 @@ std::vector<Point> EllipseBoundary(int rx, int ry)
     }
     std::sort(all.begin(), all.end(), [](Point a, Point b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
     all.erase(std::unique(all.begin(), all.end()), all.end());
-    return all;
 }
 
 bool AngleWithin(Point offset, int startAngle, int endAngle)
@@ -150,18 +181,24 @@ void Painter::Ellipse(int cx, int cy, int startAngle, int endAngle, int radiusX,
     radiusY = std::abs(radiusY);
     const Rect box{cx - radiusX, cy - radiusY, cx + radiusX, cy + radiusY};
     if (!box.Overlaps(clip_)) return;
-    const std::vector<Point> boundary = EllipseBoundary(radiusX, radiusY);
+    thread_local std::vector<Point> quadrant;
+    thread_local std::vector<Point> scratch;
+    QuadrantBoundary(radiusX, radiusY, quadrant, scratch);
     if (fill) {
-        // The boundary is sorted by row, so each row's span runs from its first to its last point.
-        for (std::size_t i = 0; i < boundary.size();) {
-            std::size_t j = i;
-            while (j + 1 < boundary.size() && boundary[j + 1].y == boundary[i].y) ++j;
-            HorizontalLine(cx + boundary[i].x, cx + boundary[j].x, cy + boundary[i].y, colour);
-            i = j + 1;
+        // Each row is filled once, between its boundary points, which mirror each other.
+        thread_local std::vector<int> halfWidth;
+        halfWidth.assign(static_cast<std::size_t>(radiusY) + 1, -1);
+        for (const Point& p : quadrant) halfWidth[p.y] = std::max(halfWidth[p.y], p.x);
+        for (int row = 0; row <= radiusY; ++row) {
+            const int half = halfWidth[row];
+            if (half < 0) continue;
+            HorizontalLine(cx - half, cx + half, cy + row, colour);
+            if (row != 0) HorizontalLine(cx - half, cx + half, cy - row, colour);
         }
         return;
     }
-    for (const Point& p : boundary) {
+    WholeBoundary(quadrant, scratch);
+    for (const Point& p : scratch) {
         if (AngleWithin(p, startAngle, endAngle)) Plot(cx + p.x, cy + p.y, colour);
     }
 }
