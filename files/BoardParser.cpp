@@ -80,12 +80,14 @@ std::array<std::int16_t, count> ReadValues()
 // The end of the input ends the string where it stands.
 const std::string& ReadString()
 {
+    // A 0xFF byte comes back as -1 like the end does; only the end ends the string.
+    const auto atEnd = [](int c) { return c == -1 && ScannerAtEnd(); };
     std::string& text = parser.text;
     text.clear();
     int c = NextChar();
-    while (c != '"' && c != -1) c = NextChar();
-    if (c == -1) return text;
-    while ((c = NextChar()) != '"' && c != -1) {
+    while (c != '"' && !atEnd(c)) c = NextChar();
+    if (atEnd(c)) return text;
+    while ((c = NextChar()) != '"' && !atEnd(c)) {
         if (text.size() < kTextCapacity) text.push_back(static_cast<char>(c));
     }
     return text;

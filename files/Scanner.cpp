@@ -32,6 +32,7 @@ struct ScannerState {
     int lastValid = -1;   // index of the last buffered character
     bool endSeen = false; // the input has ended (or failed): it is not read again
     bool needsInit = true;
+    bool charsEnded = false;  // the last NextChar found the end, not a 0xFF byte
     std::int16_t number = 0;
 };
 
@@ -43,6 +44,7 @@ void StartAfresh() {
     scanner.position = scanner.lastValid = -1;
     scanner.endSeen = false;
     scanner.needsInit = false;
+    scanner.charsEnded = false;
 }
 
 // Ends the reading of the current input: reports `message` and drops what is buffered, so
@@ -190,7 +192,15 @@ int NextChar() {
     if (s.needsInit) StartAfresh();
     if (s.position == s.lastValid) {
         int tokenStart = s.position + 1;
-        if (FillBuffer(tokenStart) != Fill::kRead) return -1;
+        if (FillBuffer(tokenStart) != Fill::kRead) {
+            s.charsEnded = true;
+            return -1;
+        }
     }
+    s.charsEnded = false;
     return static_cast<signed char>(s.buffer[++s.position]);
+}
+
+bool ScannerAtEnd() {
+    return scanner.charsEnded;
 }

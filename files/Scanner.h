@@ -47,5 +47,7 @@ void RestartScanner();
 int NextToken();
 // The next raw byte as a signed character value, or -1 at the end and on every later call.
 int NextChar();
+// Whether the last NextChar's -1 was the end of the input rather than a 0xFF byte.
+bool ScannerAtEnd();
 // The value of the last NUMBER token.
 std::int16_t ScannerNumber();

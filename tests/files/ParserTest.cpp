@@ -202,6 +202,13 @@ TEST_F(Parser, StringCutOffByTheEndKeepsWhatWasRead)
                              "pin {\n LEVEL 1\nposition 5 5 60 60 30\n}\n");
 }
 
+TEST_F(Parser, StringHoldingTheByte0xFFIsReadWhole)
+{
+    const Reading reading = Read("text { LEVEL 2 position 1 2 100 0 \"a\xFF" "b\" } QUIT");
+    EXPECT_EQ(reading.errors, 0);
+    EXPECT_EQ(reading.board, "text {\n LEVEL 2\nposition 1 2\n100 0 \"a\xFF" "b\"\n}\n");
+}
+
 TEST_F(Parser, StringEndingBeforeItsOpeningQuoteIsEmpty)
 {
     const Reading reading = Read("text { LEVEL 2 position 1 2 100 0");

@@ -108,6 +108,12 @@ struct TokenCase {
     Names tokens;
 };
 
+// Test names show the case, not its bytes.
+void PrintTo(const TokenCase& value, std::ostream* out)
+{
+    *out << value.what;
+}
+
 class ScannerTokens : public testing::TestWithParam<TokenCase> {};
 
 // Every case gives the same tokens however the input is cut into reads.

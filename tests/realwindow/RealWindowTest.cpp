@@ -8,16 +8,11 @@
 
 #include "kit/Palette.h"
 #include "tests/realwindow/XSession.h"
+#include "tests/support/Subprocess.h"
 
 namespace {
 
 const std::string kEditor = std::string(VELDRIN_BINARY_DIR) + "/app/veldrin";
-
-std::string ReadFile(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-}
 
 // The intro box: 42 x 10 cells in the middle of the 80 x 34 cell screen, title bar on top.
 constexpr int kIntroLeft = 19 * 8;
@@ -61,7 +56,7 @@ TEST(RealWindow, IntroInTheMiddleClosesWithEnterAndTheDesktopCloseEndsTheProgram
     const ProcessResult result = editor.WaitForExit(20);
     ASSERT_TRUE(result.exited);
     EXPECT_EQ(result.status, 0);
-    const std::string configuration = ReadFile(directory / "VELDRIN.CFG");
+    const std::string configuration = ReadWholeFile(directory / "VELDRIN.CFG");
     EXPECT_EQ(configuration, directory.string() + "\r\n" + directory.string() + "\r\n12\r\n60\r\n60\r\n100\r\n100\r\n");
     std::filesystem::remove_all(directory);
 }

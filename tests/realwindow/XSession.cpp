@@ -1,10 +1,10 @@
 #include "tests/realwindow/XSession.h"
 
+#include "tests/support/Subprocess.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,39 +15,15 @@
 #include <iterator>
 #include <thread>
 
-extern char** environ;
-
 namespace {
 
 using namespace std::chrono_literals;
-
-pid_t Spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
-            const std::filesystem::path& directory, const std::filesystem::path& output)
-{
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    std::vector<char*> envp;
-    for (const std::string& entry : environment) envp.push_back(const_cast<char*>(entry.c_str()));
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (!directory.empty()) posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
-    const std::string out = output.empty() ? "/dev/null" : output.string();
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    return pid;
-}
 
 // The environment of this process without the variables that choose a display.
 std::vector<std::string> EnvironmentWithDisplay(const std::string& display)
 {
     std::vector<std::string> environment;
-    for (char** entry = environ; *entry; ++entry) {
-        const std::string text = *entry;
+    for (const std::string& text : CurrentEnvironment()) {
         if (text.rfind("DISPLAY=", 0) == 0 || text.rfind("WAYLAND_DISPLAY=", 0) == 0 ||
             text.rfind("SDL_VIDEODRIVER=", 0) == 0) {
             continue;
@@ -75,12 +51,6 @@ bool ProgramOnPath(const std::string& name)
     return false;
 }
 
-std::filesystem::path MakeTemporaryDirectory()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "veldrin-x-XXXXXX").string();
-    return mkdtemp(pattern.data()) ? std::filesystem::path(pattern) : std::filesystem::path();
-}
-
 // --- The X server ---------------------------------------------------------------------------
 
 XServer::XServer()
@@ -90,8 +60,8 @@ XServer::XServer()
         const std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
         if (std::filesystem::exists(lock)) continue;
         name_ = ":" + std::to_string(number);
-        pid_ = Spawn({"Xvfb", name_, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, EnvironmentWithDisplay(""),
-                     {}, {});
+        pid_ = SpawnProcess({"Xvfb", name_, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, EnvironmentWithDisplay(""),
+                     {}, {}, {});
         for (int attempt = 0; attempt < 100 && pid_ > 0; ++attempt) {
             std::this_thread::sleep_for(100ms);
             display_ = XOpenDisplay(name_.c_str());
@@ -116,7 +86,7 @@ EditorProcess::EditorProcess(const std::string& program, const std::string& disp
                              const std::filesystem::path& directory)
     : directory_(directory)
 {
-    pid_ = Spawn({program}, EnvironmentWithDisplay(displayName), directory, directory / "stdout.txt");
+    pid_ = SpawnProcess({program}, EnvironmentWithDisplay(displayName), directory, directory / "stdout.txt", {});
 }
 
 EditorProcess::~EditorProcess()
@@ -142,8 +112,7 @@ ProcessResult EditorProcess::WaitForExit(int seconds)
 
 std::string EditorProcess::Output() const
 {
-    std::ifstream file(directory_ / "stdout.txt", std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    return ReadWholeFile(directory_ / "stdout.txt");
 }
 
 // --- The editor's window ------------------------------------------------------------------------
@@ -223,7 +192,7 @@ void EditorWindow::PressKey(const std::string& keyName) const
     const auto environment = EnvironmentWithDisplay(server_.Name());
     for (const std::vector<std::string>& command :
          {std::vector<std::string>{"xdotool", "windowfocus", "--sync", id}, {"xdotool", "key", keyName}}) {
-        const pid_t pid = Spawn(command, environment, {}, {});
+        const pid_t pid = SpawnProcess(command, environment, {}, {}, {});
         if (pid > 0) waitpid(pid, nullptr, 0);
     }
 }

@@ -71,5 +71,4 @@ private:
     unsigned long window_;
 };
 
-std::filesystem::path MakeTemporaryDirectory();
 bool ProgramOnPath(const std::string& name);

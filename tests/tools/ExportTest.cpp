@@ -1,0 +1,228 @@
+// veldrin-export as a user runs it: a separate process with arguments, its output, its
+// exit status and the files it writes.
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <fstream>
+
+#include "tests/support/Subprocess.h"
+#include "tools/export/ExportOptions.h"
+
+namespace {
+
+const std::string kExport = std::string(VELDRIN_BINARY_DIR) + "/tools/export/veldrin-export";
+
+// A picture read back from a PNG file: its size and palette indices.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+    std::uint8_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+};
+
+Picture ReadPng(const std::filesystem::path& path)
+{
+    Picture picture;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return picture;
+    image.format = PNG_FORMAT_RGB_COLORMAP;
+    picture.width = static_cast<int>(image.width);
+    picture.height = static_cast<int>(image.height);
+    picture.pixels.resize(PNG_IMAGE_SIZE(image));
+    std::vector<png_byte> colourMap(PNG_IMAGE_COLORMAP_SIZE(image));
+    png_image_finish_read(&image, nullptr, picture.pixels.data(), 0, colourMap.data());
+    return picture;
+}
+
+class Export : public testing::Test {
+protected:
+    void SetUp() override { directory = MakeTemporaryDirectory(); }
+    void TearDown() override { std::filesystem::remove_all(directory); }
+
+    std::string Write(const std::string& name, const std::string& text)
+    {
+        std::ofstream(directory / name, std::ios::binary) << text;
+        return (directory / name).string();
+    }
+    CommandResult Run(std::vector<std::string> arguments)
+    {
+        arguments.insert(arguments.begin(), kExport);
+        return RunCommand(arguments, directory);
+    }
+
+    std::filesystem::path directory;
+};
+
+const char* const kOneLine = "vector {\n LEVEL 1\nposition 0 0 1000 0\n}\nQUIT\n";
+
+TEST_F(Export, HelpDescribesEveryCommand)
+{
+    const CommandResult result = Run({"--help"});
+    EXPECT_EQ(result.status, 0);
+    for (const char* word : {"check", "png", "pcb", "--view", "--layers", "--size"}) {
+        EXPECT_NE(result.output.find(word), std::string::npos) << word;
+    }
+}
+
+TEST_F(Export, CheckCountsEachKindOnTheBoardAndInsideComponents)
+{
+    const std::string path = Write("parts.pcb",
+                                   "complex {\n LEVEL 1\nposition 0 0\n"
+                                   "pin {\n LEVEL 1\nposition 0 0 60 60 30\n}\n"
+                                   "complex {\n LEVEL 1\nposition 0 0\ntext {\n LEVEL 6\nposition 0 0\n50 0 \"R1\"\n}\n}\n"
+                                   "}\n"
+                                   "trace {\n LEVEL 1\nposition 0 0 100 0\nwidth 12\n}\nQUIT\n");
+    const CommandResult result = Run({"check", path});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.output,
+              "kind       on board  in components\n"
+              "vector            0              0\n"
+              "trace             1              0\n"
+              "pin               0              1\n"
+              "text              0              1\n"
+              "conic             0              0\n"
+              "complex           1              1\n");
+}
+
+TEST_F(Export, CheckPrintsTheReadersMessagesAndReportsItsErrors)
+{
+    // The vector lacks its "{": the reader says so twice and drops the token in its place
+    // (the first "}"); the second "}" then stands where a record should start.
+    const std::string path = Write("broken.pcb", "pin {\n LEVEL 1\nposition 5 5 60 60 30\n}\nvector\n}\n}\nQUIT\n");
+    const CommandResult result = Run({"check", path});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.output.rfind("Left bracket missing.Right Bracket missing.\nkind", 0), 0u) << result.output;
+    EXPECT_NE(result.output.find("pin               1"), std::string::npos);
+}
+
+TEST_F(Export, AFileThatCannotBeOpenedIsNamedWithTheReason)
+{
+    for (const char* command : {"check", "png", "pcb"}) {
+        std::vector<std::string> arguments{command, (directory / "missing.pcb").string()};
+        if (std::string(command) != "check") arguments.push_back((directory / "out").string());
+        const CommandResult result = Run(arguments);
+        EXPECT_EQ(result.status, 2) << command;
+        EXPECT_NE(result.errors.find("missing.pcb: No such file or directory"), std::string::npos) << result.errors;
+    }
+}
+
+TEST_F(Export, BadArgumentsGiveTheUsageAndStatusTwo)
+{
+    const std::string board = Write("one.pcb", kOneLine);
+    const std::vector<std::vector<std::string>> wrong = {
+        {},
+        {"draw", board},
+        {"check"},
+        {"check", board, "extra"},
+        {"png", board},
+        {"png", board, "out.png", "--size", "0x10"},
+        {"png", board, "out.png", "--size", "640"},
+        {"png", board, "out.png", "--layers", "0x10000"},
+        {"png", board, "out.png", "--view", "0", "0", "100"},
+        {"png", board, "out.png", "--view", "0", "0", "0", "100"},
+        {"png", board, "out.png", "--colour"},
+        {"pcb", board},
+    };
+    for (const auto& arguments : wrong) {
+        const CommandResult result = Run(arguments);
+        EXPECT_EQ(result.status, 2) << testing::PrintToString(arguments);
+        EXPECT_NE(result.errors.find("usage:"), std::string::npos) << testing::PrintToString(arguments);
+    }
+}
+
+TEST_F(Export, PcbWritesTheBoardBackReversedAndTwiceGivesTheFirstFileAgain)
+{
+    const std::string original =
+        "vector {\r\n LEVEL 1\r\nposition 0 0 10 10\r\n}\r\npin {\r\n LEVEL 2\r\nposition 5 5 60 60 30\r\n}\r\nQUIT\r\n";
+    const std::string path = Write("a.pcb", original);
+    ASSERT_EQ(Run({"pcb", path, (directory / "b.pcb").string()}).status, 0);
+    EXPECT_EQ(ReadWholeFile(directory / "b.pcb"),
+              "pin {\r\n LEVEL 2\r\nposition 5 5 60 60 30\r\n}\r\nvector {\r\n LEVEL 1\r\nposition 0 0 10 10\r\n}\r\nQUIT\r\n");
+    ASSERT_EQ(Run({"pcb", (directory / "b.pcb").string(), (directory / "c.pcb").string()}).status, 0);
+    EXPECT_EQ(ReadWholeFile(directory / "c.pcb"), original);
+}
+
+TEST_F(Export, PcbThatCannotWriteLeavesNothingBehind)
+{
+    const std::string path = Write("a.pcb", kOneLine);
+    const CommandResult result = Run({"pcb", path, (directory / "no" / "such" / "dir.pcb").string()});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_NE(result.errors.find("cannot write"), std::string::npos);
+}
+
+TEST_F(Export, PngDrawsThroughTheViewMappingGiven)
+{
+    // 1000 board units across 100 pixels: the line at y = 0 lies 10 pixels above the bottom.
+    const std::string path = Write("one.pcb", kOneLine);
+    const auto out = directory / "one.png";
+    ASSERT_EQ(Run({"png", path, out.string(), "--view", "0", "-100", "1000", "1000", "--size", "101x101"}).status, 0);
+    const Picture picture = ReadPng(out);
+    ASSERT_EQ(picture.width, 101);
+    ASSERT_EQ(picture.height, 101);
+    for (int x = 0; x <= 100; ++x) EXPECT_EQ(picture.At(x, 90), 1) << x;  // layer 1 is blue
+    EXPECT_EQ(picture.At(50, 89), 0);
+    EXPECT_EQ(picture.At(50, 91), 0);
+
+    ASSERT_EQ(Run({"png", path, out.string(), "--view", "0", "-100", "1000", "1000", "--size", "101x101", "--layers",
+                   "0xFFFD"})
+                  .status,
+              0);
+    EXPECT_EQ(ReadPng(out).At(50, 90), 0) << "layer 1 hidden";
+}
+
+TEST_F(Export, PngFitsTheWholeBoardByDefault)
+{
+    const std::string path = Write("one.pcb", kOneLine);
+    const auto out = directory / "fit.png";
+    ASSERT_EQ(Run({"png", path, out.string()}).status, 0);
+    const Picture picture = ReadPng(out);
+    ASSERT_EQ(picture.width, 640);
+    ASSERT_EQ(picture.height, 480);
+    int left = 640;
+    int right = -1;
+    for (int y = 0; y < 480; ++y) {
+        for (int x = 0; x < 640; ++x) {
+            if (picture.At(x, y) == 1) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    EXPECT_GT(left, 0) << "a margin on the left";
+    EXPECT_LT(right, 639) << "a margin on the right";
+    EXPECT_GT(right - left, 500) << "the line fills most of the width";
+}
+
+TEST_F(Export, WorksOnEverySharedBoard)
+{
+    std::error_code error;
+    if (!std::filesystem::exists(VELDRIN_SHARED_BOARDS, error)) GTEST_SKIP() << "no shared boards here";
+    for (const auto& entry : std::filesystem::directory_iterator(VELDRIN_SHARED_BOARDS)) {
+        if (entry.path().extension() != ".pcb") continue;
+        const std::string board = entry.path().string();
+        const CommandResult check = Run({"check", board});
+        EXPECT_EQ(check.status, 0) << board << check.output;
+        const auto out = directory / (entry.path().stem().string() + ".png");
+        EXPECT_EQ(Run({"png", board, out.string()}).status, 0) << board;
+        EXPECT_EQ(ReadPng(out).width, 640) << board;
+    }
+}
+
+TEST(ExportOptions, ReadTheViewLayersAndSize)
+{
+    std::string error;
+    const auto options = ParseExportOptions(
+        {"png", "in.pcb", "out.png", "--layers", "0x81", "--view", "-10", "20", "300", "400", "--size", "320x200"},
+        error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->command, ExportCommand::Png);
+    EXPECT_EQ(options->layers, 0x81);
+    ASSERT_TRUE(options->view);
+    EXPECT_EQ(options->view->originX, -10);
+    EXPECT_EQ(options->view->extentY, 400);
+    EXPECT_EQ(options->width, 320);
+    EXPECT_EQ(options->height, 200);
+}
+
+}  // namespace
