@@ -23,43 +23,13 @@ void CloseMenuOf(WindowObject* item)
     if (menu && menu->Manager()) menu->Manager()->Close(menu);
 }
 
-int RestoreItem(WindowObject* item, Event&, int)
+// The standard window menu's items: close the menu, then act on the window it belongs to.
+template <void (Window::*Action)()>
+int WindowItem(WindowObject* item, Event&, int)
 {
     Window* window = OpenerOf(item);
     CloseMenuOf(item);
-    if (window) window->Restore();
-    return 0;
-}
-
-int MoveItem(WindowObject* item, Event&, int)
-{
-    Window* window = OpenerOf(item);
-    CloseMenuOf(item);
-    if (window) window->BeginMove();
-    return 0;
-}
-
-int SizeItem(WindowObject* item, Event&, int)
-{
-    Window* window = OpenerOf(item);
-    CloseMenuOf(item);
-    if (window) window->BeginSize();
-    return 0;
-}
-
-int MinimizeItem(WindowObject* item, Event&, int)
-{
-    Window* window = OpenerOf(item);
-    CloseMenuOf(item);
-    if (window) window->Minimize();
-    return 0;
-}
-
-int MaximizeItem(WindowObject* item, Event&, int)
-{
-    Window* window = OpenerOf(item);
-    CloseMenuOf(item);
-    if (window) window->Maximize();
+    if (window) (window->*Action)();
     return 0;
 }
 
@@ -70,8 +40,9 @@ constexpr int kMenuPaddingCells = 4;
 std::vector<MenuItemSpec> StandardWindowMenu()
 {
     return {
-        {"~Restore", RestoreItem}, {"~Move", MoveItem},         {"~Size", SizeItem},
-        {"Mi~nimize", MinimizeItem}, {"Ma~ximize", MaximizeItem}, {"~Close", nullptr, 0, kCloseItem},
+        {"~Restore", WindowItem<&Window::Restore>},   {"~Move", WindowItem<&Window::BeginMove>},
+        {"~Size", WindowItem<&Window::BeginSize>},    {"Mi~nimize", WindowItem<&Window::Minimize>},
+        {"Ma~ximize", WindowItem<&Window::Maximize>}, {"~Close", nullptr, 0, kCloseItem},
     };
 }
 

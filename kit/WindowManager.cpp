@@ -57,8 +57,15 @@ void WindowManager::Add(Window* window)
     Event create = Event::OfType(kCreateCode);
     create.region = window->Frame();
     window->HandleEvent(create);
+    ShowAtFront(window, oldCurrent);
+}
+
+// Tells the windows when the current one changed, and shows the window now in front with
+// the title bar of the one that was current before.
+void WindowManager::ShowAtFront(Window* window, Window* oldCurrent)
+{
     Rect area = window->Frame();
-    if (Current() == window) {
+    if (oldCurrent != window && Current() == window) {
         if (oldCurrent) {
             oldCurrent->Notify(kNonCurrentCode);
             area = area.Union(oldCurrent->TitleBar());
@@ -126,16 +133,7 @@ void WindowManager::Raise(Window* window)
     Window* oldCurrent = Current();
     windows_.erase(std::remove(windows_.begin(), windows_.end(), window), windows_.end());
     windows_.insert(windows_.begin(), window);
-    Rect area = window->Frame();
-    if (oldCurrent != window && Current() == window) {
-        if (oldCurrent) {
-            oldCurrent->Notify(kNonCurrentCode);
-            area = area.Union(oldCurrent->TitleBar());
-        }
-        window->Notify(kCurrentCode);
-    }
-    RebuildOwners();
-    Repaint(area);
+    ShowAtFront(window, oldCurrent);
 }
 
 void WindowManager::Remove(Window* window)

@@ -89,6 +89,7 @@ private:
     Window* ModalBarrier() const;
     Window* TopTemporary() const;
     void Raise(Window* window);
+    void ShowAtFront(Window* window, Window* oldCurrent);
     void KeepOnScreen(Window* window);
     void Remove(Window* window);
     void CollectClosed();

@@ -70,6 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Dialog, QuestionIgnoresClicksBesideItsButtons)
 {
     DialogSession session([] { return QuestionDialog(10, 10, "Sure?"); });
+    session.Screen().SavePng(testing::TempDir() + "question-dialog.png");
     session.Click(5, 5);
     session.Key(kit::keys::kEscape);
     EXPECT_FALSE(session.Finished());
@@ -87,6 +88,7 @@ TEST(Dialog, ErrorDialogCutsItsMessageAndClosesWithEnter)
     kit::Window* dialog = session.Front();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->Title(), " - ERROR - ");
+    session.Screen().SavePng(testing::TempDir() + "error-dialog.png");
     auto* prompt = dynamic_cast<kit::Prompt*>(dialog->Objects().front().get());
     ASSERT_NE(prompt, nullptr);
     EXPECT_EQ(prompt->Text(), "Error: " + longText.substr(0, 81 - 7));

@@ -3,6 +3,7 @@
 #include "kit/HeadlessBackend.h"
 #include "kit/Keys.h"
 #include "kit/Menu.h"
+#include "kit/Look.h"
 #include "kit/Palette.h"
 #include "kit/WindowManager.h"
 
@@ -129,6 +130,37 @@ TEST(WindowManager, HostCloseRunsItsHandlerOrPostsTheExitEvent)
     desk.windows.SetHostCloseHandler([&] { ++calls; });
     desk.windows.Dispatch(hostClose);
     EXPECT_EQ(calls, 1);
+}
+
+// Dragging the title bar moves a window; dragging its border sizes it. Both show an outline
+// while the button is held and change the window when it is let go.
+TEST(WindowManager, DraggingTheTitleMovesAndTheBorderSizes)
+{
+    Desk desk;
+    auto* window = desk.windows.Add(std::make_unique<Window>(5, 5, 20, 10));
+    window->AddBorder();
+    window->SetTitle("Board");
+    const Rect start = window->Frame();
+    const std::string before = desk.screen.ToHex(desk.screen.Bounds());
+    const auto drag = [&](Point from, Point to) {
+        Event press = Event::Mouse(from.x, from.y, kLeftButton | kLeftChanged);
+        Event move = Event::Mouse(to.x, to.y, kLeftButton);
+        Event release = Event::Mouse(to.x, to.y, kLeftChanged);
+        const Rect held = window->Frame();
+        desk.windows.Dispatch(press);
+        desk.windows.Dispatch(move);
+        EXPECT_EQ(window->Frame(), held) << "only an outline moves while the button is held";
+        desk.windows.Dispatch(release);
+    };
+    drag({start.left + 60, start.top + 8}, {start.left + 160, start.top + 48});
+    EXPECT_EQ(window->Frame(), start.Offset(100, 40));
+
+    const Rect moved = window->Frame();
+    drag({moved.right - 1, moved.bottom - 1}, {moved.right + 49, moved.bottom + 29});
+    EXPECT_EQ(window->Frame(), (Rect{moved.left, moved.top, moved.right + 50, moved.bottom + 30}));
+
+    EXPECT_NE(desk.screen.ToHex(desk.screen.Bounds()), before);
+    EXPECT_EQ(desk.screen.Get(start.left + 2, start.top + 20), look::kDesktop) << "the old place shows the desktop";
 }
 
 }  // namespace
