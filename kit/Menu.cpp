@@ -37,7 +37,7 @@ constexpr int kMenuPaddingCells = 4;
 
 }  // namespace
 
-std::vector<MenuItemSpec> StandardWindowMenu()
+std::vector<MenuEntry> StandardWindowMenu()
 {
     return {
         {"~Restore", WindowItem<&Window::Restore>},   {"~Move", WindowItem<&Window::BeginMove>},
@@ -48,15 +48,15 @@ std::vector<MenuItemSpec> StandardWindowMenu()
 
 // --- The pop-up menu -----------------------------------------------------------------------------
 
-PopupMenu::PopupMenu(std::vector<MenuItemSpec> items, Window* opener)
+PopupMenu::PopupMenu(std::vector<MenuEntry> items, Window* opener)
     : Window(0, 0, 1, 1, kTemporary | kNoMove | kNoSize), opener_(opener)
 {
     AddBorder();
     int widest = 6;
-    for (const MenuItemSpec& spec : items) widest = std::max(widest, Painter::TextWidth(spec.text, true) / look::kCellWidth);
+    for (const MenuEntry& entry : items) widest = std::max(widest, Painter::TextWidth(entry.text, true) / look::kCellWidth);
     const int width = widest + kMenuPaddingCells;
     int line = 0;
-    for (MenuItemSpec& spec : items) Add(std::make_unique<MenuItem>(line++, width, std::move(spec)));
+    for (MenuEntry& entry : items) Add(std::make_unique<MenuItem>(line++, width, std::move(entry)));
     SetFrameQuietly(Rect::FromSize(0, 0, width * look::kCellWidth + 2 * look::kBorderWidth,
                                    std::max(line, 1) * look::kCellHeight + 2 * look::kBorderWidth));
 }
@@ -75,16 +75,16 @@ std::vector<MenuItem*> PopupMenu::Items() const
 
 void PopupMenu::Choose(MenuItem* item, Event& event)
 {
-    const MenuItemSpec& spec = item->Spec();
-    if (spec.flags & kCloseItem) {
+    const MenuEntry& entry = item->Entry();
+    if (entry.flags & kCloseItem) {
         WindowManager* manager = Manager();
         if (!manager) return;
         manager->Close(this);
         if (opener_) manager->Close(opener_);
         return;
     }
-    if (spec.function) {
-        spec.function(item, event, spec.value);
+    if (entry.function) {
+        entry.function(item, event, entry.value);
     } else if (Manager()) {
         Manager()->Close(this);
     }
@@ -145,7 +145,7 @@ MenuBar::MenuBar() : Window(0, 0, 80, 1, kNoMove | kNoSize | kNoActivate)
     SetFrameQuietly(Rect::FromSize(0, 0, 640, look::kCellHeight + 4));
 }
 
-void MenuBar::AddMenu(std::string text, std::vector<MenuItemSpec> items)
+void MenuBar::AddMenu(std::string text, std::vector<MenuEntry> items)
 {
     menus_.push_back({std::move(text), std::move(items), Rect{}});
     Layout();

@@ -13,12 +13,12 @@ namespace kit {
 
 // "~Restore", "~Move", "~Size", "Mi~nimize", "Ma~ximize", "~Close": what a system button
 // offers when its window gives no items of its own.
-std::vector<MenuItemSpec> StandardWindowMenu();
+std::vector<MenuEntry> StandardWindowMenu();
 
 class PopupMenu : public Window {
 public:
     // `opener` is the window whose system button or menu bar opened the menu.
-    PopupMenu(std::vector<MenuItemSpec> items, Window* opener);
+    PopupMenu(std::vector<MenuEntry> items, Window* opener);
 
     // Places the menu's top-left corner at a screen pixel (before it is added).
     void PlaceAt(int x, int y);
@@ -40,7 +40,7 @@ class MenuBar : public Window {
 public:
     MenuBar();
 
-    void AddMenu(std::string text, std::vector<MenuItemSpec> items);
+    void AddMenu(std::string text, std::vector<MenuEntry> items);
     int MenuCount() const { return static_cast<int>(menus_.size()); }
     const std::string& MenuText(int index) const { return menus_[index].text; }
 
@@ -57,7 +57,7 @@ protected:
 private:
     struct PullDown {
         std::string text;
-        std::vector<MenuItemSpec> items;
+        std::vector<MenuEntry> items;
         Rect region;
     };
     void Layout();

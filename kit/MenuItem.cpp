@@ -16,7 +16,7 @@ char HotkeyOf(const std::string& text)
     return static_cast<char>(std::tolower(static_cast<unsigned char>(text[tilde + 1])));
 }
 
-MenuItem::MenuItem(int line, int width, MenuItemSpec spec) : WindowObject(0, line, width, 1), spec_(std::move(spec)) {}
+MenuItem::MenuItem(int line, int width, MenuEntry entry) : WindowObject(0, line, width, 1), entry_(std::move(entry)) {}
 
 int MenuItem::HandleEvent(Event& event)
 {
@@ -45,7 +45,7 @@ void MenuItem::Paint(Painter& painter)
     }
     const bool selected = HasFocus();
     painter.FillRect(r, selected ? look::kSelectionBackground : look::kFace);
-    painter.Text(r.left + look::kCellWidth, r.top, spec_.text, selected ? look::kSelectionText : look::kText, true);
+    painter.Text(r.left + look::kCellWidth, r.top, entry_.text, selected ? look::kSelectionText : look::kText, true);
 }
 
 }  // namespace kit

@@ -1,4 +1,4 @@
-// Menu items: what a menu is built from (MenuItemSpec) and the item objects of a pop-up
+// Menu items: what a menu is built from (MenuEntry) and the item objects of a pop-up
 // menu. A "~" in the text marks the hotkey letter.
 #pragma once
 
@@ -15,13 +15,13 @@ enum MenuItemFlag : unsigned {
     kCloseItem = 2,   // closes the window whose system menu holds it
 };
 
-struct MenuItemSpec {
+struct MenuEntry {
     std::string text;
     ItemFunction function = nullptr;
     int value = 0;
     unsigned flags = kPlainItem;
 
-    static MenuItemSpec Separator() { return {"", nullptr, 0, kSeparator}; }
+    static MenuEntry Separator() { return {"", nullptr, 0, kSeparator}; }
 };
 
 // The letter after "~", in lower case, or 0.
@@ -29,19 +29,19 @@ char HotkeyOf(const std::string& text);
 
 class MenuItem : public WindowObject {
 public:
-    MenuItem(int line, int width, MenuItemSpec spec);
+    MenuItem(int line, int width, MenuEntry entry);
 
-    const MenuItemSpec& Spec() const { return spec_; }
-    const std::string& Text() const { return spec_.text; }
-    bool IsSeparator() const { return (spec_.flags & kSeparator) != 0; }
-    char Hotkey() const override { return HotkeyOf(spec_.text); }
+    const MenuEntry& Entry() const { return entry_; }
+    const std::string& Text() const { return entry_.text; }
+    bool IsSeparator() const { return (entry_.flags & kSeparator) != 0; }
+    char Hotkey() const override { return HotkeyOf(entry_.text); }
     bool Focusable() const override { return !IsSeparator(); }
 
     int HandleEvent(Event& event) override;
     void Paint(Painter& painter) override;
 
 private:
-    MenuItemSpec spec_;
+    MenuEntry entry_;
 };
 
 }  // namespace kit

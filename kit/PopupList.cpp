@@ -29,9 +29,9 @@ public:
     }
 
 private:
-    static std::vector<MenuItemSpec> SpecsOf(const PopupList& list)
+    static std::vector<MenuEntry> SpecsOf(const PopupList& list)
     {
-        std::vector<MenuItemSpec> items;
+        std::vector<MenuEntry> items;
         for (int i = 0; i < list.Count(); ++i) {
             items.push_back({(list.Marked(i) ? "\xBB" : " ") + list.Option(i), Chosen, i});
         }

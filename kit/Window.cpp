@@ -34,7 +34,7 @@ void Window::SetTitle(std::string title)
     }
 }
 
-void Window::AddSystemButton(std::vector<MenuItemSpec> items)
+void Window::AddSystemButton(std::vector<MenuEntry> items)
 {
     systemButton_ = true;
     systemMenu_ = items.empty() ? StandardWindowMenu() : std::move(items);

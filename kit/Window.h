@@ -45,7 +45,7 @@ public:
     void AddBorder() { border_ = true; }
     void SetTitle(std::string title);
     // The system button and its pop-up menu; with no items, the standard window menu.
-    void AddSystemButton(std::vector<MenuItemSpec> items = {});
+    void AddSystemButton(std::vector<MenuEntry> items = {});
     void AddMinimizeButton() { minimizeButton_ = true; }
     void AddMaximizeButton() { maximizeButton_ = true; }
 
@@ -132,7 +132,7 @@ private:
     bool maximizeButton_ = false;
     bool minimized_ = false;
     bool maximized_ = false;
-    std::vector<MenuItemSpec> systemMenu_;
+    std::vector<MenuEntry> systemMenu_;
     std::vector<std::unique_ptr<WindowObject>> objects_;
     WindowObject* focus_ = nullptr;
     WindowObject* mouseCapture_ = nullptr;

@@ -28,7 +28,7 @@ struct MenuDesk : HeadlessDesktop {
     {
         chosen.clear();
         auto menuBar = std::make_unique<kit::MenuBar>();
-        menuBar->AddMenu(" ~File ", {{"~Load PCB", Remember}, {"T~ext", Remember, 7}, kit::MenuItemSpec::Separator(),
+        menuBar->AddMenu(" ~File ", {{"~Load PCB", Remember}, {"T~ext", Remember, 7}, kit::MenuEntry::Separator(),
                                      {"~Quit", Remember}});
         menuBar->AddMenu(" ~Edit ", {{"~Delete", Remember}, {"Block ~Rotate", Remember}});
         menuBar->AddMenu(" ~Component ", {});
