@@ -110,7 +110,7 @@ void Window::MoveTo(int left, int top)
     Notify(kMoveCode);
     if (manager_) {
         manager_->RebuildOwners();
-        manager_->Repaint(old.Union(frame_));
+        manager_->Repaint(old.Union(frame_), this);
     }
 }
 
@@ -124,7 +124,7 @@ void Window::SetFrame(const Rect& frame)
     Notify(kSizeCode);
     if (manager_) {
         manager_->RebuildOwners();
-        manager_->Repaint(old.Union(frame_));
+        manager_->Repaint(old.Union(frame_), this);
     }
 }
 
@@ -306,7 +306,7 @@ Painter Window::MakePainter(const Rect& clip)
     return Painter(manager_->Display(), clip.Intersect(frame_), id_);
 }
 
-void Window::Paint(const Rect& area)
+void Window::Paint(const Rect& area, int objectCode)
 {
     Painter painter = MakePainter(area);
     PaintFrame(painter);
@@ -315,7 +315,7 @@ void Window::Paint(const Rect& area)
     for (auto& object : objects_) {
         const Rect part = object->Region().Intersect(area);
         if (part.Empty()) continue;
-        Event redisplay = Event::OfType(kRedisplayCode);
+        Event redisplay = Event::OfType(objectCode);
         redisplay.region = part;
         object->HandleEvent(redisplay);
     }
@@ -323,7 +323,7 @@ void Window::Paint(const Rect& area)
 
 void Window::Repaint(const Rect& area)
 {
-    if (manager_) Paint(area.Intersect(frame_));
+    if (manager_) Paint(area.Intersect(frame_), kRedisplayCode);
 }
 
 void Window::PaintClient(Painter& painter)

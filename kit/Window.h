@@ -96,8 +96,10 @@ public:
     void MoveFocus(bool forward);
 
     // --- Painting ----------------------------------------------------------------------------
-    // Paints the part of the window inside `area`: the frame, then each object's redisplay.
-    virtual void Paint(const Rect& area);
+    // Paints the part of the window inside `area`: the frame, then each object, told with
+    // `objectCode` (kRedisplayCode, or kRegionCode when another window's change uncovered
+    // the part) and the part as the event's region.
+    virtual void Paint(const Rect& area, int objectCode);
     // Paints the part inside `area` again at once, when the window is on the screen.
     void Repaint(const Rect& area);
     // The window manager calls this when it takes the window off the screen.

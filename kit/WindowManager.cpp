@@ -73,7 +73,7 @@ void WindowManager::ShowAtFront(Window* window, Window* oldCurrent)
         window->Notify(kCurrentCode);
     }
     RebuildOwners();
-    Repaint(area);
+    Repaint(area, window);
 }
 
 void WindowManager::Close(Window* window)
@@ -146,7 +146,7 @@ void WindowManager::Remove(Window* window)
     const Rect area = window->Frame();
     window->AttachTo(nullptr, 0);
     RebuildOwners();
-    Repaint(area);
+    Repaint(area, window);
     window->Closed();
     if (wasCurrent) {
         if (Window* current = Current()) {
@@ -376,7 +376,7 @@ void WindowManager::RebuildOwners()
     for (auto it = windows_.rbegin(); it != windows_.rend(); ++it) screen_.SetOwner((*it)->Frame(), (*it)->Id());
 }
 
-void WindowManager::Repaint(const Rect& area)
+void WindowManager::Repaint(const Rect& area, const Window* changed)
 {
     const Rect clipped = area.Intersect(screen_.Bounds());
     if (clipped.Empty()) return;
@@ -386,7 +386,8 @@ void WindowManager::Repaint(const Rect& area)
         Window* window = *it;
         if (window->Frame().Overlaps(clipped)) {
             Busy busy(dispatching_, window);
-            window->Paint(clipped.Intersect(window->Frame()));
+            const bool uncovered = changed && window != changed;
+            window->Paint(clipped.Intersect(window->Frame()), uncovered ? kRegionCode : kRedisplayCode);
         }
     }
 }

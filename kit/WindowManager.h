@@ -66,8 +66,10 @@ public:
     bool Dragging() const { return drag_.window != nullptr; }
 
     // --- Painting --------------------------------------------------------------------------
-    // Repaints everything inside `area`: the desktop and each window's part of it.
-    void Repaint(const Rect& area);
+    // Repaints everything inside `area`: the desktop and each window's part of it. The
+    // objects of `changed` (of every window when none is given) are told to redisplay;
+    // those of the other windows, uncovered by the change, that their region changed.
+    void Repaint(const Rect& area, const Window* changed = nullptr);
     void RebuildOwners();
     Screen& Display() { return screen_; }
     EventManager& Events() { return events_; }

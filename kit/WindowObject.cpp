@@ -24,7 +24,8 @@ int WindowObject::DefaultEvent(const Event& event)
     case kMoveCode:
         UpdateRegion();
         return event.type;
-    case kRedisplayCode: {
+    case kRedisplayCode:
+    case kRegionCode: {
         Painter painter = MakePainter(event.region);
         Paint(painter);
         return event.type;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "kit/HeadlessBackend.h"
 #include "kit/Keys.h"
 #include "kit/Menu.h"
@@ -161,6 +164,57 @@ TEST(WindowManager, DraggingTheTitleMovesAndTheBorderSizes)
 
     EXPECT_NE(desk.screen.ToHex(desk.screen.Bounds()), before);
     EXPECT_EQ(desk.screen.Get(start.left + 2, start.top + 20), look::kDesktop) << "the old place shows the desktop";
+}
+
+// An object that fills its window's client area and notes the notifications it gets.
+struct RecordingObject : WindowObject {
+    RecordingObject() : WindowObject(0, 0, 0, 0) { SetFillsClient(true); }
+    std::vector<int> codes;
+    int HandleEvent(Event& event) override
+    {
+        codes.push_back(event.type);
+        return DefaultEvent(event);
+    }
+    bool Got(int code) const { return std::find(codes.begin(), codes.end(), code) != codes.end(); }
+};
+
+TEST(WindowManager, AWindowObjectHearsOfEveryChangeToItsWindow)
+{
+    Desk desk;
+    auto* window = desk.windows.Add([] {
+        auto made = std::make_unique<Window>(2, 2, 30, 12);
+        made->AddBorder();
+        made->SetTitle("View");
+        return made;
+    }());
+    auto* object = window->Add(std::make_unique<RecordingObject>());
+    EXPECT_EQ(object->Region(), window->ClientArea()) << "it fills the client area";
+
+    const auto after = [&](auto change) {
+        object->codes.clear();
+        change();
+        return object;
+    };
+    EXPECT_TRUE(after([&] { desk.windows.Add(std::make_unique<Window>(10, 10, 10, 5)); })->Got(kNonCurrentCode));
+    EXPECT_TRUE(after([&] { desk.windows.Close(desk.windows.Front()); })->Got(kRegionCode))
+        << "the closed window uncovered part of it";
+    EXPECT_TRUE(object->Got(kCurrentCode));
+    EXPECT_TRUE(after([&] { window->MoveTo(40, 30); })->Got(kMoveCode));
+    EXPECT_TRUE(object->Got(kRedisplayCode));
+    EXPECT_EQ(object->Region(), window->ClientArea());
+    EXPECT_TRUE(after([&] { window->SetFrame(window->Frame().Inset(4)); })->Got(kSizeCode));
+    EXPECT_EQ(object->Region(), window->ClientArea()) << "it follows the size";
+}
+
+TEST(WindowManager, DeviceCommandsSetThePointerShape)
+{
+    Desk desk;
+    Event hourglass = Event::OfType(kDeviceEvent, kPointerHourglass);
+    desk.windows.Dispatch(hourglass);
+    EXPECT_EQ(desk.backend.Pointer(), kPointerHourglass);
+    Event arrow = Event::OfType(kDeviceEvent, kPointerArrow);
+    desk.windows.Dispatch(arrow);
+    EXPECT_EQ(desk.backend.Pointer(), kPointerArrow);
 }
 
 }  // namespace
