@@ -40,6 +40,17 @@ struct BoardBox {
     {
         return x >= left && x <= right && y >= bottom && y <= top;
     }
+    // The corners as an object's LowerLeft and UpperRight report them.
+    constexpr void LowerLeft(std::int16_t& x, std::int16_t& y) const
+    {
+        x = left;
+        y = bottom;
+    }
+    constexpr void UpperRight(std::int16_t& x, std::int16_t& y) const
+    {
+        x = right;
+        y = top;
+    }
     constexpr bool Within(const BoardBox& outer) const
     {
         return left >= outer.left && bottom >= outer.bottom && right <= outer.right && top <= outer.top;

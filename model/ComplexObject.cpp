@@ -79,30 +79,47 @@ BoardObject* ComplexObject::EditAt(std::int16_t x, std::int16_t y)
     return members_.EditAt(x, y);
 }
 
-void ComplexObject::LowerLeft(std::int16_t& x, std::int16_t& y) const
+namespace {
+
+// One corner of a component's box: starting from `startX`, `startY`, the extreme (by
+// `pick`) of that corner of every member.
+template <typename Corner, typename Pick>
+void FoldCorner(const ObjectList& members, std::int16_t startX, std::int16_t startY, Corner corner, Pick pick,
+                std::int16_t& x, std::int16_t& y)
 {
-    x = 32767;
-    y = 32767;
-    for (const BoardObject& member : members_) {
+    x = startX;
+    y = startY;
+    for (const BoardObject& member : members) {
         std::int16_t memberX = x;
         std::int16_t memberY = y;
-        member.LowerLeft(memberX, memberY);
-        x = std::min(x, memberX);
-        y = std::min(y, memberY);
+        (member.*corner)(memberX, memberY);
+        x = pick(x, memberX);
+        y = pick(y, memberY);
     }
+}
+
+std::int16_t Smaller(std::int16_t a, std::int16_t b)
+{
+    return std::min(a, b);
+}
+
+std::int16_t Larger(std::int16_t a, std::int16_t b)
+{
+    return std::max(a, b);
+}
+
+}  // namespace
+
+// The lower-left search starts from the largest value, the upper-right one from (0, 0), so
+// a component whose members all lie below or left of the origin reports (0, 0) there.
+void ComplexObject::LowerLeft(std::int16_t& x, std::int16_t& y) const
+{
+    FoldCorner(members_, 32767, 32767, &BoardObject::LowerLeft, Smaller, x, y);
 }
 
 void ComplexObject::UpperRight(std::int16_t& x, std::int16_t& y) const
 {
-    x = 0;
-    y = 0;
-    for (const BoardObject& member : members_) {
-        std::int16_t memberX = x;
-        std::int16_t memberY = y;
-        member.UpperRight(memberX, memberY);
-        x = std::max(x, memberX);
-        y = std::max(y, memberY);
-    }
+    FoldCorner(members_, 0, 0, &BoardObject::UpperRight, Larger, x, y);
 }
 
 void ComplexObject::Rotate(std::int16_t a, std::int16_t b)

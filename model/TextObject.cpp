@@ -57,16 +57,12 @@ BoardObject* TextObject::EditAt(std::int16_t x, std::int16_t y)
 
 void TextObject::LowerLeft(std::int16_t& x, std::int16_t& y) const
 {
-    const BoardBox box = TextBox();
-    x = box.left;
-    y = box.bottom;
+    TextBox().LowerLeft(x, y);
 }
 
 void TextObject::UpperRight(std::int16_t& x, std::int16_t& y) const
 {
-    const BoardBox box = TextBox();
-    x = box.right;
-    y = box.top;
+    TextBox().UpperRight(x, y);
 }
 
 void TextObject::Rotate(std::int16_t a, std::int16_t b)

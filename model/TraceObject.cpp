@@ -42,16 +42,12 @@ void TraceObject::Write(BoardSink& file) const
 
 void TraceObject::LowerLeft(std::int16_t& x, std::int16_t& y) const
 {
-    const BoardBox box = ends_.Box();
-    x = box.left;
-    y = box.bottom;
+    ends_.Box().LowerLeft(x, y);
 }
 
 void TraceObject::UpperRight(std::int16_t& x, std::int16_t& y) const
 {
-    const BoardBox box = ends_.Box();
-    x = box.right;
-    y = box.top;
+    ends_.Box().UpperRight(x, y);
 }
 
 void TraceObject::Rotate(std::int16_t a, std::int16_t b)

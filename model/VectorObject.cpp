@@ -34,16 +34,12 @@ void VectorObject::Write(BoardSink& file) const
 // The box is the hit rectangle: a slanted line is hit anywhere in the rectangle it spans.
 void VectorObject::LowerLeft(std::int16_t& x, std::int16_t& y) const
 {
-    const BoardBox box = ends_.Box();
-    x = box.left;
-    y = box.bottom;
+    ends_.Box().LowerLeft(x, y);
 }
 
 void VectorObject::UpperRight(std::int16_t& x, std::int16_t& y) const
 {
-    const BoardBox box = ends_.Box();
-    x = box.right;
-    y = box.top;
+    ends_.Box().UpperRight(x, y);
 }
 
 void VectorObject::Rotate(std::int16_t a, std::int16_t b)

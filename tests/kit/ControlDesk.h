@@ -28,17 +28,6 @@ struct ControlDesk : HeadlessDesktop {
         return window->Add(std::move(control));
     }
 
-    void Run()
-    {
-        try {
-            for (;;) {
-                kit::Event event = events.Get();
-                windows.Dispatch(event);
-            }
-        } catch (const kit::HeadlessStop&) {
-        }
-    }
-
     void QueueKey(std::uint16_t code) { Queue(kit::Event::Key(code)); }
     // Queues the keys of a script: "<" Left, ">" Right, "{" Home, "}" End, "#" Backspace,
     // "~" Delete, "|" Tab; every other character is typed.

@@ -36,17 +36,6 @@ struct MenuDesk : HeadlessDesktop {
         windows.SetMenuBar(bar);
     }
 
-    void Run()
-    {
-        try {
-            for (;;) {
-                kit::Event event = events.Get();
-                windows.Dispatch(event);
-            }
-        } catch (const kit::HeadlessStop&) {
-        }
-    }
-
     kit::PopupMenu* OpenMenu() { return dynamic_cast<kit::PopupMenu*>(windows.Front()); }
 };
 

@@ -22,6 +22,19 @@ struct HeadlessDesktop {
     HeadlessDesktop& operator=(const HeadlessDesktop&) = delete;
 
     void Queue(const kit::Event& event) { backend.Queue(event); }
+
+    // Hands every queued event to the window manager, as the program's main loop does,
+    // until the queued input runs out.
+    void Run()
+    {
+        try {
+            for (;;) {
+                kit::Event event = events.Get();
+                windows.Dispatch(event);
+            }
+        } catch (const kit::HeadlessStop&) {
+        }
+    }
     // A press of the left (or given) button at a pixel, and its release.
     void QueueClick(int x, int y, std::uint16_t button = kit::kLeftButton)
     {
