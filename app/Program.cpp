@@ -6,19 +6,23 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/Configuration.h"
-#include "app/Dialogs.h"
 #include "app/HelpFile.h"
-#include "app/Settings.h"
+#include "app/MenuBar.h"
+#include "boardwindow/BoardWindow.h"
+#include "commands/FileCommands.h"
+#include "dialogs/Dialogs.h"
 #include "kit/Desktop.h"
 #include "kit/ErrorSystem.h"
 #include "kit/EventManager.h"
 #include "kit/HelpSystem.h"
+#include "kit/ModalLoop.h"
 #include "kit/Screen.h"
 #include "kit/WindowManager.h"
 #include "model/Layers.h"
 #include "model/ObjectList.h"
 #include "model/TextObject.h"
+#include "settings/Configuration.h"
+#include "settings/Settings.h"
 #include "view/BoardView.h"
 #include "view/PointEntry.h"
 #include "view/PositionWindow.h"
@@ -45,18 +49,20 @@ std::string WorkingDirectory()
     return std::string(path).substr(0, Settings::kDirectoryCapacity);
 }
 
-// Closing the desktop window ends the program the way the user would: any dialog still
-// open is cancelled first (its loop would otherwise swallow the request), then the
-// program's exit path runs.
-void CloseFromDesktop(kit::EventManager& events, kit::WindowManager& windows)
+// Closing the desktop window quits the way the File menu does, from wherever the user is:
+// every dialog still open and every command waiting for a point ends first, as if
+// cancelled, and the quit runs from the main loop.
+void QuitFromDesktop()
 {
-    kit::Window* current = windows.Current();
-    if (current && current->HasFlag(kit::kModal)) {
-        events.Put(kit::Event::OfType(kit::kHostCloseEvent));
-        events.Put(kit::Event::OfType(kit::kCloseEvent, kit::keys::kEscape));
-        return;
-    }
-    events.Put(kit::Event::OfType(kit::kExitEvent));
+    kit::CurrentDesktop()->events.Put(kit::Event::OfType(kit::kExitEvent));
+}
+
+// The directory part of a board file's path, up to and including its last "/"; empty
+// when the path has none.
+std::string DirectoryOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
 // The window system of one run, set up and taken down in a fixed order.
@@ -73,18 +79,9 @@ public:
         windows_ = std::make_unique<kit::WindowManager>(display_, *events_);
         help_ = std::make_unique<kit::HelpSystem>(HelpFilePath());
         errors_ = std::make_unique<kit::ErrorSystem>();
-        desktop_ = std::make_unique<kit::Desktop>(kit::Desktop{display_, *events_, *windows_, help_.get(), errors_.get()});
+        desktop_ = std::make_unique<kit::Desktop>(display_, *events_, *windows_, help_.get(), errors_.get());
         kit::SetCurrentDesktop(desktop_.get());
-        windows_->SetHostCloseHandler([this] { CloseFromDesktop(*events_, *windows_); });
-    }
-
-    // The main loop: every event to the window manager until it answers with the exit code.
-    void Run()
-    {
-        for (;;) {
-            kit::Event event = events_->Get();
-            if (windows_->Dispatch(event) == kit::kExitCode) return;
-        }
+        windows_->SetHostCloseHandler([this] { desktop_->loops.UnwindThen(QuitFromDesktop); });
     }
 
     ~Session()
@@ -115,7 +112,6 @@ private:
 
 int RunVeldrin(const std::vector<std::string>& arguments, kit::Backend& backend)
 {
-    (void)arguments;  // the board file named last is loaded here once the file commands exist
     StartFresh();
     Session session(backend);
     if (!session.EnterGraphics()) {
@@ -131,7 +127,8 @@ int RunVeldrin(const std::vector<std::string>& arguments, kit::Backend& backend)
     Board = theBoard.get();
     textEditor = TextDialog;
 
-    // The menu bar goes here, added before any other window.
+    kit::WindowManager& windows = session.Windows();
+    AddMenuBar(windows);
 
     settings.pcbDirectory = WorkingDirectory();
     settings.componentDirectory = WorkingDirectory();
@@ -140,15 +137,20 @@ int RunVeldrin(const std::vector<std::string>& arguments, kit::Backend& backend)
     // The position window asks for a row far below the screen; the window manager moves
     // it back up, so it sits in the bottom-left corner. The manager holds it from here on.
     auto* position = new PositionWindow(0, kit::getmaxy() - 35);
+    windows.Add(std::make_unique<BoardWindow>());
+    windows.Add(position);
 
-    // The first board window goes here; then the position window comes to the front again.
-    session.Windows().Add(position);
-
-    kit::Event event;
-    IntroDialog(nullptr, event, 0);
+    if (arguments.size() >= 2) {
+        const std::string& path = arguments.back();
+        settings.pcbDirectory = DirectoryOf(path);
+        if (!LoadBoardFile(path)) ErrorDialog("Error loading file.");
+    } else {
+        kit::Event event;
+        IntroDialog(nullptr, event, 0);
+    }
     StatusLine(CurrentView, " Ready.");
 
-    session.Run();
+    kit::RunMainLoop();
     WriteConfiguration();
     return 0;
 }

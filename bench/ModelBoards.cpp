@@ -4,7 +4,7 @@
 #include <iterator>
 #include <memory>
 
-#include "files/BoardWriter.h"
+#include "model/BoardWriter.h"
 #include "model/ComplexObject.h"
 #include "model/ObjectList.h"
 #include "model/PinObject.h"

@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "bench/ModelBoards.h"
-#include "files/BoardWriter.h"
+#include "model/BoardWriter.h"
 #include "model/ObjectList.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "files/BoardParser.h"
-#include "files/BoardWriter.h"
+#include "model/BoardWriter.h"
 #include "files/Scanner.h"
 #include "files/TextInput.h"
 

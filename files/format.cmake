@@ -1,5 +1,5 @@
-# The board file reader. The writer (BoardWriter.cpp) is compiled into veldrin_model,
-# since every object writes its own record through it.
+# The board file reader. The writer lives with the model (model/BoardWriter.h), since every
+# object writes its own record through it.
 add_library(veldrin_files STATIC
   ${CMAKE_CURRENT_LIST_DIR}/BoardParser.cpp
 )

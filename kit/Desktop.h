@@ -4,6 +4,8 @@
 // such as dialogs and point entry) reaches it through CurrentDesktop.
 #pragma once
 
+#include "kit/LoopControl.h"
+
 namespace kit {
 
 class Screen;
@@ -13,11 +15,18 @@ class HelpSystem;
 class ErrorSystem;
 
 struct Desktop {
+    Desktop(Screen& display, EventManager& events, WindowManager& windows, HelpSystem* help = nullptr,
+            ErrorSystem* errors = nullptr)
+        : display(display), events(events), windows(windows), help(help), errors(errors)
+    {
+    }
+
     Screen& display;
     EventManager& events;
     WindowManager& windows;
     HelpSystem* help = nullptr;
     ErrorSystem* errors = nullptr;
+    LoopControl loops;
 };
 
 // The running desktop, or null when there is none.

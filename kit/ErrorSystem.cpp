@@ -10,6 +10,7 @@
 #include "kit/Desktop.h"
 #include "kit/Keys.h"
 #include "kit/Look.h"
+#include "kit/ModalLoop.h"
 #include "kit/Screen.h"
 #include "kit/TextField.h"
 #include "kit/WindowManager.h"
@@ -22,14 +23,6 @@ constexpr int kMaxTextColumns = 72;
 constexpr int kMaxTextLines = 10;
 constexpr int kMinWindowColumns = 24;
 constexpr int kButtonWidth = 6;
-
-int PostClose(WindowObject* item, Event&, int)
-{
-    if (item->Parent() && item->Parent()->Manager()) {
-        item->Parent()->Manager()->Events().Put(Event::OfType(kCloseEvent, keys::kEnter));
-    }
-    return 0;
-}
 
 // The message window: a blank line, the message lines, a blank line, the OK button and a
 // blank line, with two columns of margin on either side.
@@ -55,13 +48,8 @@ std::unique_ptr<Window> BuildWindow(const std::string& message, const Screen& di
     window->SetTitle(" - ERROR - ");
     window->Add(std::make_unique<TextField>(2, 1, textColumns, textLines, shown, kFieldNotSelectable));
     window->Add(std::make_unique<Button>((columns - 1 - kButtonWidth) / 2, textLines + 2, kButtonWidth, "OK",
-                                         PostClose));
+                                         OkPoster));
     return window;
-}
-
-bool ClosesTheMessage(const Event& event)
-{
-    return event.IsKey(keys::kEnter) || event.IsKey(keys::kKeypadEnter) || event.IsKey(keys::kEscape);
 }
 
 }  // namespace
@@ -76,11 +64,7 @@ void ErrorSystem::Report(const char* format, ...)
     Show(buffer);
 }
 
-// The loop hands mouse events straight to the message window, not through the window
-// manager: a report may come while the manager still follows a press in another window
-// (a field's range test runs when a click moves the focus), and the manager would send
-// the pointer there until that button is let go. The window is modal, so nothing else
-// could take the pointer anyway. Drags of the window itself go through the manager.
+// The message runs the modal loop of every dialog; Esc closes it too.
 void ErrorSystem::Show(const std::string& message)
 {
     Desktop* desktop = CurrentDesktop();
@@ -88,20 +72,11 @@ void ErrorSystem::Show(const std::string& message)
         std::fprintf(stderr, "%s\n", message.c_str());
         return;
     }
-    WindowManager& windows = desktop->windows;
-    Window* window = windows.Add(BuildWindow(message, desktop->display));
-    for (;;) {
-        Event event = desktop->events.Get();
-        if (ClosesTheMessage(event)) event.type = kCloseEvent;
-        int answer = 0;
-        if (event.type == kMouseEvent && !windows.Dragging()) {
-            if (windows.Holds(window)) answer = window->HandleEvent(event);
-        } else {
-            answer = windows.Dispatch(event);
-        }
-        if (answer == kExitCode || event.type == kCloseEvent) break;
-    }
-    if (windows.Holds(window)) windows.Close(window);
+    Window* window = desktop->windows.Add(BuildWindow(message, desktop->display));
+    Event event;
+    RunModalLoop(*window, event, [](Event& e) {
+        if (e.IsKey(keys::kEscape)) e.type = kCloseEvent;
+    });
 }
 
 ErrorSystem& ErrorSystem::Current()

@@ -42,21 +42,20 @@ bool IntegerField::Parse(int& number) const
     return WholeNumber(Text(), number) && number >= minimum_ && number <= maximum_;
 }
 
-void IntegerField::Edited()
+void IntegerField::Commit()
 {
     int number = 0;
-    if (Parse(number)) *value_ = static_cast<std::int16_t>(number);
+    if (Parse(number)) {
+        *value_ = static_cast<std::int16_t>(number);
+    } else {
+        ErrorSystem::Current().Report("The value must be a whole number from %d to %d.", minimum_, maximum_);
+    }
+    SetText(std::to_string(*value_));
 }
 
 void IntegerField::FocusChanged(bool focused)
 {
-    int number = 0;
-    if (!focused) {
-        if (!Parse(number)) {
-            ErrorSystem::Current().Report("The value must be a whole number from %d to %d.", minimum_, maximum_);
-        }
-        SetText(std::to_string(*value_));
-    }
+    if (!focused) Commit();
     StringField::FocusChanged(focused);
 }
 

@@ -1,7 +1,8 @@
 // A field for a signed 16-bit number within a range such as "0...1000". It takes only
-// digits and the minus sign. The bound variable takes every edit that is a number within
-// the range; when the field loses the focus holding anything else, the range test reports
-// it through the error system, and the field shows the variable's value again.
+// digits and the minus sign. The bound variable changes only when the field commits (it
+// loses the focus, or its dialog closes while it has it) and the text passes the range
+// test; a refused text is reported through the error system, the variable keeps its value
+// and the field shows that value again.
 #pragma once
 
 #include <cstdint>
@@ -21,10 +22,10 @@ public:
     int Maximum() const { return maximum_; }
 
     void FocusChanged(bool focused) override;
+    void Commit() override;
 
 protected:
     bool Accepts(char c) const override { return (c >= '0' && c <= '9') || c == '-'; }
-    void Edited() override;
 
 private:
     // The number the text holds when it is one within the range.

@@ -43,6 +43,8 @@ public:
     void AddMenu(std::string text, std::vector<MenuEntry> items);
     int MenuCount() const { return static_cast<int>(menus_.size()); }
     const std::string& MenuText(int index) const { return menus_[index].text; }
+    // Where a pull-down item's text shows on the bar.
+    const Rect& MenuRegion(int index) const { return menus_[index].region; }
 
     // Opens the pop-up menu of a pull-down item; the open menu's index, or -1.
     void Open(int index);

@@ -264,6 +264,11 @@ void Window::SetFocus(WindowObject* object)
     if (focus_) focus_->FocusChanged(true);
 }
 
+void Window::CommitFocus()
+{
+    if (focus_) focus_->Commit();
+}
+
 void Window::MoveFocus(bool forward)
 {
     if (objects_.empty()) return;

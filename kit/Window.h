@@ -94,6 +94,8 @@ public:
     WindowObject* Focus() const { return focus_; }
     void SetFocus(WindowObject* object);
     void MoveFocus(bool forward);
+    // The object with the focus takes what the user typed into it (see WindowObject::Commit).
+    void CommitFocus();
 
     // --- Painting ----------------------------------------------------------------------------
     // Paints the part of the window inside `area`: the frame, then each object, told with

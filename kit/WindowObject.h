@@ -40,6 +40,9 @@ public:
     // Keyboard focus: objects that take it get keys while they have it.
     virtual bool Focusable() const { return false; }
     virtual void FocusChanged(bool focused);
+    // Takes what the user typed: a field whose value must pass a test runs it here. Losing
+    // the focus commits; so does a dialog closing while the object has the focus.
+    virtual void Commit() {}
     bool HasFocus() const;
 
     // The letter that Alt selects, or 0.

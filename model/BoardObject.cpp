@@ -1,6 +1,6 @@
 #include "model/BoardObject.h"
 
-#include "files/BoardWriter.h"
+#include "model/BoardWriter.h"
 #include "model/Layers.h"
 #include "model/ObjectList.h"
 #include "view/BoardView.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "files/BoardWriter.h"
+#include "model/BoardWriter.h"
 
 ComplexObject::ComplexObject(std::int16_t x, std::int16_t y) : x_(x), y_(y) {}
 

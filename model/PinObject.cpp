@@ -1,7 +1,7 @@
 #include "model/PinObject.h"
 
-#include "app/Settings.h"
-#include "files/BoardWriter.h"
+#include "settings/Settings.h"
+#include "model/BoardWriter.h"
 #include "view/Drawing.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "model/TraceObject.h"
 
-#include "app/Settings.h"
-#include "files/BoardWriter.h"
+#include "settings/Settings.h"
+#include "model/BoardWriter.h"
 #include "view/Drawing.h"
 
 TraceObject::TraceObject(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2)

@@ -1,6 +1,6 @@
 #include "model/VectorObject.h"
 
-#include "files/BoardWriter.h"
+#include "model/BoardWriter.h"
 #include "view/Drawing.h"
 
 VectorObject::VectorObject(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2)

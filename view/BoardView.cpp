@@ -41,12 +41,16 @@ void BoardView::RecordPixelSize()
 
 // The size is recorded before the kit's default handling, so on a size change it still
 // holds the old one.
-int BoardView::HandleEvent(kit::Event& event)
+void BoardView::TakeEvent()
 {
     CurrentView = this;
     RecordPixelSize();
     clipRegion = ViewRegion();
-    // The board window's part comes here: copying the layers into the model's globals,
-    // and rescaling and redrawing on the window's notifications.
+}
+
+// A board window's view adds rescaling and redrawing (boardwindow/BoardWindowView.h).
+int BoardView::HandleEvent(kit::Event& event)
+{
+    TakeEvent();
     return WindowObject::HandleEvent(event);
 }

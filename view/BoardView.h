@@ -33,6 +33,11 @@ public:
 
     int HandleEvent(kit::Event& event) override;
 
+    // What the view does first with every event: it becomes the current view, records its
+    // pixel size (before the kit's handling, so on a size change the old size) and resets
+    // its clip region to the whole view region.
+    void TakeEvent();
+
     // --- The record: mapping, layers and status text -------------------------------------
     kit::Rect clipRegion;                 // every figure is clipped to it
     std::int16_t currentLayer = 3;

@@ -4,7 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "app/Settings.h"
+#include "settings/Settings.h"
 #include "kit/Desktop.h"
 #include "kit/EventManager.h"
 #include "kit/WindowManager.h"
@@ -25,22 +25,27 @@ std::int16_t Snap(std::int16_t value, int snap)
     return static_cast<std::int16_t>(shifted / snap * snap);
 }
 
+// With no input to take (no running desktop, or loops that must end) a press of the
+// cancel button and its release come back in turn, so that both a wait for a press and a
+// wait for the release end, and the asking command ends with them.
+kit::Event CancelInTurn()
+{
+    static bool pressed = false;
+    pressed = !pressed;
+    return kit::Event::Mouse(0, 0, pressed ? kCancelButton : 0);
+}
+
 // Hands events to the window manager until a mouse event has been handed on, and returns
-// that event as it came from the queue. Without a running desktop there is no input:
-// a cancel press and its release come back in turn, so that both a wait for a press and
-// a wait for the release end, and the asking command ends with them.
-kit::Event NextMouseEvent()
+// that event as it came from the queue; none when the loops must end.
+std::optional<kit::Event> NextMouseEvent()
 {
     kit::Desktop* desktop = kit::CurrentDesktop();
-    if (!desktop) {
-        static bool pressed = false;
-        pressed = !pressed;
-        return kit::Event::Mouse(0, 0, pressed ? kCancelButton : 0);
-    }
+    if (!desktop) return std::nullopt;
     for (;;) {
+        if (desktop->loops.Unwinding()) return std::nullopt;
         kit::Event event = desktop->events.Get();
         const kit::Event received = event;
-        desktop->windows.Dispatch(event);
+        if (desktop->windows.Dispatch(event) == kit::kExitCode) desktop->loops.Exit();
         if (received.IsMouse()) return received;
     }
 }
@@ -51,11 +56,12 @@ kit::Event NextMouseEvent()
 // last, usually the one under the pointer); the outside test is against the caller's view.
 std::uint16_t PickPoint(BoardView* view, std::int16_t& boardX, std::int16_t& boardY, int& screenX, int& screenY)
 {
-    const kit::Event event = NextMouseEvent();
+    const std::optional<kit::Event> input = NextMouseEvent();
+    const kit::Event event = input ? *input : CancelInTurn();
     screenX = event.position.x;
     screenY = event.position.y;
 
-    if (CurrentView) {
+    if (input && CurrentView) {
         if (const std::optional<BoardPoint> mapped = MapToBoard(*CurrentView, screenX, screenY)) {
             const int snap = std::max<int>(settings.snap, 1);
             lastBoardPoint = {Snap(mapped->x, snap), Snap(mapped->y, snap)};

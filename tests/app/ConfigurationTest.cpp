@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/Configuration.h"
+#include "settings/Configuration.h"
 
 namespace {
 
@@ -69,6 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
                           With("", "/cmp", 20, 80, 80, 50, 25)},
         // A directory with blanks is kept whole.
         ConfigurationCase{"blanks", "/my boards\n/my parts\n", With("/my boards", "/my parts", 12, 60, 60, 100, 100)},
+        // Blanks and tabs around a directory are dropped; a line of blanks is an empty one.
+        ConfigurationCase{"surrounding_blanks", "  /my boards \t\n\t \n", With("/my boards", "", 12, 60, 60, 100, 100)},
         // A directory longer than the setting holds is cut.
         ConfigurationCase{"long_directory", kLong + "\n/b\n", With(kLong.substr(0, 255), "/b", 12, 60, 60, 100, 100)},
         // A file that ends early leaves the rest as it was.

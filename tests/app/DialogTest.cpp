@@ -1,8 +1,8 @@
 // The shared dialogs, driven the way a user would: keys and clicks on their buttons.
 #include <gtest/gtest.h>
 
-#include "app/Dialogs.h"
-#include "app/Settings.h"
+#include "dialogs/Dialogs.h"
+#include "settings/Settings.h"
 #include "kit/Desktop.h"
 #include "kit/Keys.h"
 #include "kit/Prompt.h"

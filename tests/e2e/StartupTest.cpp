@@ -1,21 +1,25 @@
-// The editor from start to end, driven headless: what the user sees at start, how the
-// intro box closes, and what the program leaves behind when it ends.
+// The editor from start to end, driven headless: what the user sees at start, with and
+// without a board named on the command line, and what the program leaves behind.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <fstream>
+#include <iterator>
 
 #include "app/Program.h"
-#include "app/Settings.h"
 #include "kit/Keys.h"
+#include "kit/Menu.h"
 #include "kit/Palette.h"
+#include "kit/Prompt.h"
+#include "model/ObjectList.h"
+#include "settings/Settings.h"
 #include "tests/support/ProgramDriver.h"
 #include "view/PositionWindow.h"
 
 namespace {
 
 const char* const kIntroTitle = " - Veldrin V2.7 Intro - ";
-const kit::Rect kIntroFrame{152, 168, 152 + 42 * 8 - 1, 168 + 10 * 14 - 1};
+const std::string kExampleBoard = std::string(VELDRIN_TEST_FIXTURES) + "/boards/example.pcb";
 
 std::string DefaultConfiguration(const std::filesystem::path& directory)
 {
@@ -24,19 +28,57 @@ std::string DefaultConfiguration(const std::filesystem::path& directory)
 
 void WriteText(const std::filesystem::path& path, const std::string& text)
 {
+    std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << text;
 }
 
-TEST(Startup, ShowsTheIntroInTheMiddleOfTheScreen)
+std::string ReadText(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+int BoardObjects()
+{
+    int count = 0;
+    for (const BoardObject& object : *Board) {
+        (void)object;
+        ++count;
+    }
+    return count;
+}
+
+// The text of the first prompt in a window (the message of an error or question).
+std::string MessageOf(const kit::Window* window)
+{
+    if (!window) return "(no window)";
+    for (const auto& object : window->Objects()) {
+        if (auto* prompt = dynamic_cast<const kit::Prompt*>(object.get())) return prompt->Text();
+    }
+    return "(no message)";
+}
+
+TEST(Startup, WithoutABoardShowsTheIntroOverTheBoardWindowAndTheMenuBar)
 {
     ProgramDriver program;
-    kit::Window* intro = program.Front();
-    ASSERT_NE(intro, nullptr);
-    EXPECT_EQ(intro->Title(), kIntroTitle);
-    EXPECT_EQ(intro->Frame(), kIntroFrame);
-    EXPECT_TRUE(intro->HasFlag(kit::kModal));
-    EXPECT_EQ(program.Pixel(320, kIntroFrame.top + 8), kit::Blue);  // its title bar
-    program.Screen().SavePng(testing::TempDir() + "startup.png");
+    const std::vector<kit::Window*> windows = program.Windows();
+    ASSERT_EQ(windows.size(), 4u);
+    EXPECT_EQ(windows[0]->Title(), kIntroTitle);
+    EXPECT_TRUE(windows[0]->HasFlag(kit::kModal));
+    EXPECT_EQ(windows[0]->Frame(), kit::Rect::FromSize(19 * 8, 12 * 14, 42 * 8, 10 * 14));  // the middle
+    EXPECT_EQ(windows[1]->Title(), "Position");  // in front of the board window
+    ASSERT_EQ(program.BoardWindows().size(), 1u);
+    EXPECT_EQ(windows[2], program.BoardWindows()[0]);
+    EXPECT_EQ(windows[2]->Frame(), kit::Rect::FromSize(7 * 8, 7 * 14, 40 * 8, 20 * 14));
+    EXPECT_EQ(windows[2]->Title(), kIntroTitle);
+
+    auto* bar = dynamic_cast<kit::MenuBar*>(windows[3]);
+    ASSERT_NE(bar, nullptr);
+    std::vector<std::string> menus;
+    for (int i = 0; i < bar->MenuCount(); ++i) menus.push_back(bar->MenuText(i));
+    EXPECT_EQ(menus, (std::vector<std::string>{" ~File ", " ~Draw ", " ~Edit ", " ~Window ", " ~Component ",
+                                               " ~Setup ", " ~Help "}));
+    EXPECT_EQ(bar->Frame().top, 0);
 }
 
 TEST(Startup, ThePositionWindowSitsInTheBottomLeftCorner)
@@ -62,21 +104,69 @@ void PrintTo(const Closing& value, std::ostream* out)
 
 class IntroCloses : public testing::TestWithParam<Closing> {};
 
-TEST_P(IntroCloses, AndTheProgramWaitsForInput)
+TEST_P(IntroCloses, AndTheBoardWindowSaysReady)
 {
     ProgramDriver program;
     GetParam().act(program);
-    EXPECT_EQ(program.WindowTitled(kIntroTitle), nullptr);
+    EXPECT_EQ(program.WindowTitled("Position"), program.Front());
     EXPECT_FALSE(program.Finished());
-    EXPECT_EQ(program.Pixel(320, kIntroFrame.top + 8), kit::Cyan);  // the desktop again
+    EXPECT_EQ(program.StatusText(), " Ready.");
+    ASSERT_NE(program.View(), nullptr);
+    EXPECT_EQ(program.View(), &program.BoardWindows()[0]->View());
+    // A grid dot of the empty board, white on black.
+    const kit::Point dot = program.PixelOf(1000, 1000);
+    EXPECT_EQ(program.Pixel(dot.x, dot.y), kit::White);
+    EXPECT_EQ(program.Pixel(dot.x + 1, dot.y), kit::Black);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Startup, IntroCloses,
     testing::Values(Closing{"Enter", [](ProgramDriver& p) { p.Key(kit::keys::kEnter); }},
                     Closing{"KeypadEnter", [](ProgramDriver& p) { p.Key(kit::keys::kKeypadEnter); }},
-                    Closing{"OkButton", [](ProgramDriver& p) { p.Click(155 + 18 * 8 + 20, 187 + 6 * 14 + 6); }}),
+                    Closing{"OkButton", [](ProgramDriver& p) { p.ClickButton("OK"); }}),
     [](const testing::TestParamInfo<Closing>& info) { return info.param.name; });
+
+TEST(Startup, ABoardNamedOnTheCommandLineIsShownWithoutTheIntro)
+{
+    ProgramDriver program({"boards/demo/EXAMPLE.PCB"}, [](const std::filesystem::path& directory) {
+        WriteText(directory / "boards/demo/EXAMPLE.PCB", ReadText(kExampleBoard));
+    });
+    EXPECT_EQ(program.WindowTitled(kIntroTitle), program.BoardWindows()[0]);  // no intro box
+    EXPECT_EQ(program.Front()->Title(), "Position");
+    EXPECT_EQ(settings.pcbDirectory, "boards/demo/");
+    EXPECT_EQ(BoardObjects(), 4);
+    EXPECT_EQ(program.StatusText(), " Ready.");
+    // The trace on layer 1 from (500, 500) to (900, 500) is drawn in its layer's colour.
+    const kit::Point middle = program.PixelOf(750, 500);
+    EXPECT_EQ(program.Pixel(middle.x, middle.y), kit::Blue);
+}
+
+TEST(Startup, OnlyTheLastBoardIsLoadedAndABareNameEmptiesTheBoardDirectory)
+{
+    ProgramDriver program({"missing/FIRST.PCB", "EXAMPLE.PCB"}, [](const std::filesystem::path& directory) {
+        WriteText(directory / "EXAMPLE.PCB", ReadText(kExampleBoard));
+    });
+    EXPECT_EQ(program.Front()->Title(), "Position");  // no error box
+    EXPECT_EQ(settings.pcbDirectory, "");
+    EXPECT_EQ(BoardObjects(), 4);
+    program.CloseHostWindow();
+    EXPECT_EQ(program.Finish(), 0);
+    EXPECT_EQ(program.ReadFile("VELDRIN.CFG").substr(0, 2), "\r\n");  // the empty directory is kept
+}
+
+TEST(Startup, ABoardThatCannotBeOpenedGivesTwoMessagesAndAnEmptyBoard)
+{
+    ProgramDriver program({"nowhere/GONE.PCB"});
+    EXPECT_EQ(program.Front()->Title(), " - ERROR - ");
+    EXPECT_EQ(MessageOf(program.Front()), "Error openning file.");
+    program.ClickButton("OK");
+    EXPECT_EQ(MessageOf(program.Front()), "Error loading file.");
+    program.Key(kit::keys::kEnter);
+    EXPECT_EQ(program.Front()->Title(), "Position");
+    EXPECT_EQ(BoardObjects(), 0);
+    EXPECT_EQ(settings.pcbDirectory, "nowhere/");
+    EXPECT_EQ(program.StatusText(), " Ready.");
+}
 
 TEST(Startup, ClosingTheDesktopWindowEndsWithStatusZeroAndWritesTheSettings)
 {

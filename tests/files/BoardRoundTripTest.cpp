@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/Settings.h"
+#include "settings/Settings.h"
 #include "files/BoardParser.h"
-#include "files/BoardWriter.h"
+#include "model/BoardWriter.h"
 #include "files/TextInput.h"
 #include "model/Layers.h"
 #include "model/ObjectList.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/Settings.h"
-#include "files/BoardWriter.h"
+#include "settings/Settings.h"
+#include "model/BoardWriter.h"
 #include "model/ComplexObject.h"
 #include "model/ConicObject.h"
 #include "model/Layers.h"

@@ -185,7 +185,7 @@ struct IntegerDesk : ControlDesk {
     }
 };
 
-TEST(IntegerField, TheVariableTakesEveryEditInTheRangeAndLeavingTestsTheRange)
+TEST(IntegerField, TheVariableTakesOnlyAValueThatPassesTheRangeTestOnLeaving)
 {
     struct Row {
         const char* script;  // typed into the field, which then loses the focus
@@ -195,7 +195,7 @@ TEST(IntegerField, TheVariableTakesEveryEditInTheRangeAndLeavingTestsTheRange)
     };
     const Row rows[] = {
         {"#12", 12, "12", 0},     // in range at every step
-        {"#2000", 200, "200", 1}, // the last edit in range stays; leaving reports the rest
+        {"#2000", 5, "5", 1},     // refused: the value is kept, although "200" was in range
         {"#", 5, "5", 1},         // empty is no number
         {"#-", 5, "5", 1},        // nor is a minus sign alone
         {"#-3", 5, "5", 1},       // below the range
@@ -277,8 +277,8 @@ TEST(IntegerField, ARangeErrorFromAClickIsAnsweredWithAClick)
     EXPECT_EQ(desk.windows.Front(), desk.window);
     press(ok->Region(), 0);  // the pointer moves on
     program.Stop();
-    EXPECT_EQ(value, 599);
-    EXPECT_EQ(field->Text(), "599");
+    EXPECT_EQ(value, 5);  // "5999" was refused
+    EXPECT_EQ(field->Text(), "5");
     EXPECT_EQ(dialogOk, 0);
 }
 

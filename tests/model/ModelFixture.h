@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Settings.h"
-#include "files/BoardWriter.h"
+#include "settings/Settings.h"
+#include "model/BoardWriter.h"
 #include "kit/Screen.h"
 #include "model/BoardObject.h"
 #include "model/Layers.h"

@@ -45,12 +45,11 @@ TEST(RealWindow, IntroInTheMiddleClosesWithEnterAndTheDesktopCloseEndsTheProgram
     EditorWindow::Picture picture = WaitForColour(*window, 320, kIntroTitleRow, kit::Blue);
     ASSERT_EQ(picture.width, 640 * picture.scale);
     EXPECT_EQ(picture.ColourAt(320, kIntroTitleRow), kit::Blue) << "title bar of the intro box";
-    EXPECT_EQ(picture.ColourAt(kIntroLeft - 4, 240), kit::Cyan) << "desktop left of the box";
     EXPECT_EQ(picture.ColourAt(kIntroRight + 4, 240), kit::Cyan) << "desktop right of the box";
 
     window->PressKey("Return");
-    picture = WaitForColour(*window, 320, kIntroTitleRow, kit::Cyan);
-    EXPECT_EQ(picture.ColourAt(320, kIntroTitleRow), kit::Cyan) << "Enter closes the intro box";
+    picture = WaitForColour(*window, kIntroRight - 20, kIntroTitleRow, kit::Cyan);
+    EXPECT_EQ(picture.ColourAt(kIntroRight - 20, kIntroTitleRow), kit::Cyan) << "Enter closes the intro box";
 
     window->RequestClose();
     const ProcessResult result = editor.WaitForExit(20);

@@ -2,9 +2,11 @@
 
 #include <stdexcept>
 
+#include "kit/Button.h"
 #include "kit/Desktop.h"
 #include "kit/EventManager.h"
 #include "kit/Keys.h"
+#include "kit/Menu.h"
 #include "kit/WindowManager.h"
 
 DrivenSession::DrivenSession(Body body)
@@ -88,6 +90,99 @@ void DrivenSession::Click(int x, int y, std::uint16_t button)
 void DrivenSession::CloseHostWindow()
 {
     Send(kit::Event::OfType(kit::kHostCloseEvent));
+}
+
+namespace {
+
+kit::Point Middle(const kit::Rect& r)
+{
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+template <class T>
+T* FindObject(const kit::Window& window, const std::function<bool(const T&)>& wanted)
+{
+    for (const auto& object : window.Objects()) {
+        auto* typed = dynamic_cast<T*>(object.get());
+        if (typed && wanted(*typed)) return typed;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void DrivenSession::ClickOn(const kit::WindowObject& object)
+{
+    const kit::Point at = Middle(object.Region());
+    Click(at.x, at.y);
+}
+
+void DrivenSession::ClickButton(const std::string& label)
+{
+    for (kit::Window* window : Windows()) {
+        if (auto* button = FindObject<kit::Button>(*window, [&](const kit::Button& b) { return b.Text() == label; })) {
+            ClickOn(*button);
+            return;
+        }
+    }
+    throw std::logic_error("no window shows a button \"" + label + "\"");
+}
+
+void DrivenSession::ChooseMenu(const std::string& menu, const std::string& item)
+{
+    for (kit::Window* window : Windows()) {
+        auto* bar = dynamic_cast<kit::MenuBar*>(window);
+        if (!bar) continue;
+        for (int index = 0; index < bar->MenuCount(); ++index) {
+            if (bar->MenuText(index) != menu) continue;
+            const kit::Point at = Middle(bar->MenuRegion(index));
+            Click(at.x, at.y);
+            ChooseItem(item);
+            return;
+        }
+    }
+    throw std::logic_error("the menu bar has no menu \"" + menu + "\"");
+}
+
+void DrivenSession::ChooseWindowMenu(kit::Window& window, const std::string& item)
+{
+    const kit::Point at = Middle(window.SystemButton());
+    Click(at.x, at.y);
+    ChooseItem(item);
+}
+
+void DrivenSession::ChooseItem(const std::string& item)
+{
+    auto* menu = dynamic_cast<kit::PopupMenu*>(Front());
+    if (!menu) throw std::logic_error("no menu is open to choose \"" + item + "\" from");
+    for (kit::MenuItem* entry : menu->Items()) {
+        if (entry->Text() == item) {
+            ClickOn(*entry);
+            return;
+        }
+    }
+    throw std::logic_error("the open menu has no item \"" + item + "\"");
+}
+
+std::vector<kit::Window*> DrivenSession::Windows()
+{
+    Screen();  // waits until the driven code is idle
+    kit::Desktop* desktop = kit::CurrentDesktop();
+    return desktop ? desktop->windows.Windows() : std::vector<kit::Window*>{};
+}
+
+kit::Window* DrivenSession::WindowTitled(const std::string& title)
+{
+    for (kit::Window* window : Windows()) {
+        if (window->Title() == title) return window;
+    }
+    return nullptr;
+}
+
+kit::Window* DrivenSession::Front()
+{
+    const std::vector<kit::Window*> windows = Windows();
+    return windows.empty() ? nullptr : windows.front();
 }
 
 const kit::Screen& DrivenSession::Screen()

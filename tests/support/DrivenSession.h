@@ -7,8 +7,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
+
+#include "kit/Window.h"
 
 #include "kit/Event.h"
 #include "kit/HeadlessBackend.h"
@@ -34,6 +38,24 @@ public:
     void Release(int x, int y, std::uint16_t button = kit::kLeftButton);
     void Click(int x, int y, std::uint16_t button = kit::kLeftButton);
     void CloseHostWindow();
+
+    // --- What a user does with windows, by what they read on the screen ---------------------
+    // Clicks in the middle of an object (a button, a field, a list entry).
+    void ClickOn(const kit::WindowObject& object);
+    // Clicks the button with this label (its text with "~") in the front window that has one.
+    void ClickButton(const std::string& label);
+    // Opens a pull-down menu of the menu bar by its text (" ~File ") and clicks its item
+    // with this text ("~Info...").
+    void ChooseMenu(const std::string& menu, const std::string& item);
+    // Opens the system menu of a window and clicks its item with this text.
+    void ChooseWindowMenu(kit::Window& window, const std::string& item);
+    // Clicks the item with this text in the open pop-up menu.
+    void ChooseItem(const std::string& item);
+
+    // The windows on the screen, front first, and the frontmost with a title.
+    std::vector<kit::Window*> Windows();
+    kit::Window* WindowTitled(const std::string& title);
+    kit::Window* Front();
 
     // --- What the user sees -----------------------------------------------------------------
     const kit::Screen& Screen();

@@ -4,10 +4,13 @@
 
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 
+#include "app/HelpFile.h"
 #include "app/Program.h"
 #include "kit/Desktop.h"
 #include "kit/WindowManager.h"
+#include "view/Mapping.h"
 
 namespace {
 
@@ -25,6 +28,10 @@ std::filesystem::path ProgramDriver::MakeDirectory(const std::function<void(cons
     const char* made = mkdtemp(pattern.data());
     if (!made) throw std::runtime_error("cannot make a temporary directory");
     const std::filesystem::path directory(made);
+    // The help texts, where the program looks for them first.
+    std::error_code error;
+    std::filesystem::copy_file(std::filesystem::path(VELDRIN_BINARY_DIR) / "app" / kHelpFileName,
+                               directory / kHelpFileName, error);
     if (prepare) prepare(directory);
     return directory;
 }
@@ -60,23 +67,55 @@ bool ProgramDriver::FileExists(const std::string& name) const
     return std::filesystem::exists(directory_ / name);
 }
 
-std::vector<kit::Window*> ProgramDriver::Windows()
+BoardView* ProgramDriver::View()
 {
     Screen();  // waits until the program is idle
-    kit::Desktop* desktop = kit::CurrentDesktop();
-    return desktop ? desktop->windows.Windows() : std::vector<kit::Window*>{};
+    return CurrentView;
 }
 
-kit::Window* ProgramDriver::WindowTitled(const std::string& title)
+const std::string& ProgramDriver::StatusText()
 {
+    static const std::string none;
+    BoardView* view = View();
+    return view ? view->statusText : none;
+}
+
+std::vector<BoardWindow*> ProgramDriver::BoardWindows()
+{
+    std::vector<BoardWindow*> found;
     for (kit::Window* window : Windows()) {
-        if (window->Title() == title) return window;
+        if (auto* board = dynamic_cast<BoardWindow*>(window)) found.push_back(board);
     }
-    return nullptr;
+    return found;
 }
 
-kit::Window* ProgramDriver::Front()
+kit::Point ProgramDriver::PixelOf(int boardX, int boardY)
 {
-    const std::vector<kit::Window*> windows = Windows();
-    return windows.empty() ? nullptr : windows.front();
+    BoardView* view = View();
+    if (!view || !ViewMaps(*view)) throw std::logic_error("there is no current view that maps board points");
+    return MapToScreen(*view, static_cast<std::int16_t>(boardX), static_cast<std::int16_t>(boardY));
+}
+
+void ProgramDriver::PressAt(int boardX, int boardY, std::uint16_t button)
+{
+    const kit::Point at = PixelOf(boardX, boardY);
+    Press(at.x, at.y, button);
+}
+
+void ProgramDriver::ReleaseAt(int boardX, int boardY, std::uint16_t button)
+{
+    const kit::Point at = PixelOf(boardX, boardY);
+    Release(at.x, at.y, button);
+}
+
+void ProgramDriver::ClickAt(int boardX, int boardY, std::uint16_t button)
+{
+    PressAt(boardX, boardY, button);
+    ReleaseAt(boardX, boardY, button);
+}
+
+void ProgramDriver::MoveTo(int boardX, int boardY)
+{
+    const kit::Point at = PixelOf(boardX, boardY);
+    MoveMouse(at.x, at.y);
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "boardwindow/BoardWindow.h"
 #include "kit/Window.h"
 #include "tests/support/DrivenSession.h"
 
@@ -23,10 +24,18 @@ public:
     std::string ReadFile(const std::string& name) const;
     bool FileExists(const std::string& name) const;
 
-    // The windows on the screen, front first, and the one with a title.
-    std::vector<kit::Window*> Windows();
-    kit::Window* WindowTitled(const std::string& title);
-    kit::Window* Front();
+    // --- Board points of the current view -----------------------------------------------------
+    // The pixel that shows a board point in the current view.
+    kit::Point PixelOf(int boardX, int boardY);
+    void PressAt(int boardX, int boardY, std::uint16_t button = kit::kLeftButton);
+    void ReleaseAt(int boardX, int boardY, std::uint16_t button = kit::kLeftButton);
+    void ClickAt(int boardX, int boardY, std::uint16_t button = kit::kLeftButton);
+    void MoveTo(int boardX, int boardY);
+
+    // --- What the program holds ----------------------------------------------------------------
+    BoardView* View();                  // the current view, or null
+    const std::string& StatusText();    // the current view's status line
+    std::vector<BoardWindow*> BoardWindows();  // front first
 
 private:
     static std::filesystem::path MakeDirectory(const std::function<void(const std::filesystem::path&)>& prepare);

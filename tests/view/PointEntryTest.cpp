@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/Settings.h"
+#include "settings/Settings.h"
 #include "kit/Palette.h"
 #include "kit/Window.h"
 #include "tests/support/HeadlessDesktop.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/Settings.h"
+#include "settings/Settings.h"
 #include "kit/Look.h"
 #include "tests/support/HeadlessDesktop.h"
 #include "view/PointEntry.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/Settings.h"
+#include "settings/Settings.h"
 
 inline constexpr const char* kConfigurationFile = "VELDRIN.CFG";
 
@@ -22,7 +22,8 @@ void ReadConfiguration();
 void WriteConfiguration();
 
 // Reads the text of a configuration file into `into`, line by line: carriage returns are
-// dropped and a Ctrl-Z byte ends the text. An empty directory line is an empty directory;
+// dropped and a Ctrl-Z byte ends the text. Blanks and tabs around a directory are dropped
+// (those inside it stay). An empty directory line is an empty directory;
 // a longer one is cut to what the setting holds. A number line that is not a number stops
 // the reading there; a number outside its setup dialog's range keeps the built-in value.
 void ParseConfiguration(std::string_view text, Settings& into);

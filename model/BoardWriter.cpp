@@ -1,4 +1,4 @@
-#include "files/BoardWriter.h"
+#include "model/BoardWriter.h"
 
 #include <algorithm>
 #include <cerrno>

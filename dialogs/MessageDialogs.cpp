@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/Dialogs.h"
-#include "app/Program.h"
+#include "dialogs/Dialogs.h"
 #include "kit/Button.h"
 #include "kit/Desktop.h"
+#include "kit/ModalLoop.h"
 #include "kit/Prompt.h"
 #include "kit/Screen.h"
 #include "kit/TextField.h"
@@ -33,9 +33,11 @@ std::string FormatMessage(const char* format, va_list arguments)
     return buffer;
 }
 
-void AddDialog(std::unique_ptr<kit::Window> window)
+// Shows the dialog and runs its loop; the window manager destroys it on the close event.
+void RunDialog(std::unique_ptr<kit::Window> window, kit::Event& event)
 {
-    kit::CurrentDesktop()->windows.Add(std::move(window));
+    kit::Window* shown = kit::CurrentDesktop()->windows.Add(std::move(window));
+    kit::RunModalLoop(*shown, event);
 }
 
 }  // namespace
@@ -48,9 +50,8 @@ int IntroDialog(kit::WindowObject*, kit::Event& event, int)
     window->AddBorder();
     window->SetTitle(" - Veldrin V2.7 Intro - ");
     window->Add(std::make_unique<kit::TextField>(0, 0, 39, 6, kIntroText, kit::kFieldReadOnly | kit::kFieldNotSelectable));
-    window->Add(std::make_unique<kit::Button>(18, 6, 5, "OK", OkPoster));
-    AddDialog(std::move(window));
-    RunModalDialog(event);
+    window->Add(std::make_unique<kit::Button>(18, 6, 5, "OK", kit::OkPoster));
+    RunDialog(std::move(window), event);
     return 0;
 }
 
@@ -64,11 +65,10 @@ int QuestionDialog(int left, int top, const char* format, ...)
     auto window = std::make_unique<kit::Window>(left, top, 42, 6, kit::kModal | kit::kNoSize);
     window->AddBorder();
     window->Add(std::make_unique<kit::Prompt>(2, 1, message));
-    window->Add(std::make_unique<kit::Button>(18, 3, 6, "YES", OkPoster));
-    window->Add(std::make_unique<kit::Button>(8, 3, 5, "NO", CancelPoster));
-    AddDialog(std::move(window));
+    window->Add(std::make_unique<kit::Button>(18, 3, 6, "YES", kit::OkPoster));
+    window->Add(std::make_unique<kit::Button>(8, 3, 5, "NO", kit::CancelPoster));
     kit::Event event;
-    RunModalDialog(event);
+    RunDialog(std::move(window), event);
     // Enter on the keypad answers YES like the main Enter: answering NO to "Save?" by
     // pressing Enter would throw the board away.
     const bool yes = event.type == kit::kCloseEvent &&
@@ -87,8 +87,7 @@ void ErrorDialog(const char* format, ...)
     window->AddBorder();
     window->SetTitle(" - ERROR - ");
     window->Add(std::make_unique<kit::Prompt>(2, 1, message));
-    window->Add(std::make_unique<kit::Button>(18, 4, 5, "OK", OkPoster));
-    AddDialog(std::move(window));
+    window->Add(std::make_unique<kit::Button>(18, 4, 5, "OK", kit::OkPoster));
     kit::Event event;
-    RunModalDialog(event);
+    RunDialog(std::move(window), event);
 }

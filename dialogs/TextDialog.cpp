@@ -1,11 +1,12 @@
 // The text dialog: the string, size and direction of a board text.
 #include <memory>
 
-#include "app/Dialogs.h"
-#include "app/Settings.h"
+#include "dialogs/Dialogs.h"
+#include "settings/Settings.h"
 #include "kit/Button.h"
 #include "kit/Desktop.h"
 #include "kit/IntegerField.h"
+#include "kit/ModalLoop.h"
 #include "kit/PopupList.h"
 #include "kit/Prompt.h"
 #include "kit/StringField.h"
@@ -51,13 +52,13 @@ bool TextDialog(std::string& text)
     if (settings.textDirection >= 0 && settings.textDirection < directions->Count()) {
         directions->SetMarked(settings.textDirection, true);
     }
-    window->Add(std::make_unique<kit::Button>(10, 7, 9, "OK", OkPoster));
-    window->Add(std::make_unique<kit::Button>(20, 7, 9, "Cancel", CancelPoster));
+    window->Add(std::make_unique<kit::Button>(10, 7, 9, "OK", kit::OkPoster));
+    window->Add(std::make_unique<kit::Button>(20, 7, 9, "Cancel", kit::CancelPoster));
     kit::CurrentDesktop()->windows.Add(window.get());
 
     // Enter stays with the fields here: only the buttons close this dialog.
     kit::Event event;
-    RunModalDialog(event, false);
+    kit::RunModalLoop(*window, event, {}, false);
 
     // The chosen size and direction stay current however the dialog was left.
     if (const int marked = directions->HighestMarked(); marked >= 0) settings.textDirection = static_cast<std::int16_t>(marked);

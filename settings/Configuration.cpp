@@ -1,4 +1,4 @@
-#include "app/Configuration.h"
+#include "settings/Configuration.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,6 +36,14 @@ std::vector<std::string_view> SplitLines(std::string_view text)
         text.remove_prefix(end + 1);
     }
     return lines;
+}
+
+// Blanks and tabs around a directory are not part of it; those inside a path are.
+std::string_view TrimBlanks(std::string_view line)
+{
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return line.substr(first, line.find_last_not_of(" \t") - first + 1);
 }
 
 // Like "%d": blanks first, an optional sign, then digits; what follows them is ignored.
@@ -77,7 +85,7 @@ void ParseConfiguration(std::string_view text, Settings& into)
     std::size_t index = 0;
     for (std::string* directory : directories) {
         if (index >= lines.size()) return;
-        *directory = std::string(lines[index++].substr(0, Settings::kDirectoryCapacity));
+        *directory = std::string(TrimBlanks(lines[index++]).substr(0, Settings::kDirectoryCapacity));
     }
     const Settings builtIn;
     for (const NumberLine& number : kNumberLines) {

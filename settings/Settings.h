@@ -1,5 +1,5 @@
 // The editor's ten settings, one instance for the whole run. Seven of them are kept in
-// the configuration file between runs (app/Configuration.h); the setup dialogs and the
+// the configuration file between runs (settings/Configuration.h); the setup dialogs and the
 // text dialog change them; new objects, point entry and the view read them.
 #pragma once
 

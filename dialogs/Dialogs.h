@@ -1,6 +1,6 @@
-// The dialogs the whole program shares, and the one modal loop every dialog runs. Dialog
-// windows are placed in character cells; the window manager destroys each one when its
-// close event arrives.
+// The dialogs the whole program shares. Each runs the kit's modal loop (kit/ModalLoop.h);
+// dialog windows are placed in character cells, and the window manager destroys each one
+// when its close event arrives.
 #pragma once
 
 #include <cstddef>
@@ -8,19 +8,6 @@
 
 #include "kit/Event.h"
 #include "kit/WindowObject.h"
-
-// The modal loop of a dialog whose window has been added: takes events (into the caller's
-// record) and hands them to the window manager until it answers with the exit code or the
-// event is the close event. With `enterCloses`, Enter on either keyboard becomes the close
-// event (keeping its raw code), so Enter anywhere in a dialog acts as its OK. Returns the
-// window manager's last answer.
-int RunModalDialog(kit::Event& event, bool enterCloses = true);
-
-// Button functions: both put a copy of the button's event record, turned into the close
-// event, at the front of the queue: the OK poster with the raw code of Enter, the cancel
-// poster with that of Esc.
-int OkPoster(kit::WindowObject* button, kit::Event& event, int code);
-int CancelPoster(kit::WindowObject* button, kit::Event& event, int code);
 
 // The product's about box, in the middle of the screen; an item function, so the File
 // menu can call it too.

@@ -1,0 +1,96 @@
+#include "app/MenuBar.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/HelpTopics.h"
+#include "boardwindow/BoardWindow.h"
+#include "dialogs/Dialogs.h"
+#include "dialogs/SetupDialogs.h"
+#include "kit/Desktop.h"
+#include "kit/Menu.h"
+#include "view/CommandRunner.h"
+
+namespace {
+
+// Items that open a dialog go through the command runner like every command, so that one
+// chosen while a command waits for a point ends that command first.
+template <kit::ItemFunction Dialog>
+int DialogItem(kit::WindowObject*, kit::Event&, int)
+{
+    RunCommand(
+        [] {
+            kit::Event event;
+            Dialog(nullptr, event, 0);
+        },
+        CommandNeeds::Nothing);
+    return 0;
+}
+
+void AddBoardWindow()
+{
+    kit::CurrentDesktop()->windows.Add(std::make_unique<BoardWindow>());
+}
+
+// The file items run the file commands once those are part of the program; until then
+// choosing one only closes the menu.
+std::vector<kit::MenuEntry> FileMenu()
+{
+    return {
+        {"~Load PCB"}, {"~Save PCB"}, {"~Clear PCB"}, {"~Info...", DialogItem<IntroDialog>},
+        kit::MenuEntry::Separator(), {"~Quit"},
+    };
+}
+
+// The drawing and editing commands come with their own items' functions.
+std::vector<kit::MenuEntry> DrawMenu()
+{
+    return {{"~Line"}, {"~Trace"}, {"~Pin"}, {"~Hole"}, {"T~ext"}};
+}
+
+std::vector<kit::MenuEntry> EditMenu()
+{
+    return {
+        {"~Delete"},     {"~Move"},      {"~Copy"},         {"Block Delete"},
+        {"Block Move"},  {"Block Copy"}, {"Block ~Rotate"}, {"Modify"},
+    };
+}
+
+std::vector<kit::MenuEntry> SetupMenu()
+{
+    return {
+        {"~Pin", DialogItem<PinSetupDialog>},
+        {"~Trace", DialogItem<TraceSetupDialog>},
+        {"~Grid", DialogItem<GridSetupDialog>},
+        {"~Directories", DialogItem<DirectorySetupDialog>},
+    };
+}
+
+std::vector<kit::MenuEntry> HelpMenu()
+{
+    std::vector<kit::MenuEntry> items;
+    for (const std::string_view topic : kHelpTopics) items.push_back({std::string(topic), ShowHelpTopic});
+    return items;
+}
+
+}  // namespace
+
+int CreateWindowCommand(kit::WindowObject*, kit::Event&, int)
+{
+    RunCommand(AddBoardWindow, CommandNeeds::Nothing);
+    return 0;
+}
+
+void AddMenuBar(kit::WindowManager& windows)
+{
+    auto bar = std::make_unique<kit::MenuBar>();
+    bar->AddMenu(" ~File ", FileMenu());
+    bar->AddMenu(" ~Draw ", DrawMenu());
+    bar->AddMenu(" ~Edit ", EditMenu());
+    bar->AddMenu(" ~Window ", {{"~Create", CreateWindowCommand}});
+    bar->AddMenu(" ~Component ", {});
+    bar->AddMenu(" ~Setup ", SetupMenu());
+    bar->AddMenu(" ~Help ", HelpMenu());
+    windows.SetMenuBar(windows.Add(std::move(bar)));
+}

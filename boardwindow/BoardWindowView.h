@@ -1,0 +1,30 @@
+// The board view that fills a board window's client area. Beside what every view does
+// with an event (becoming the current view, recording its pixel size), it shares its
+// layers with the model at every event, keeps its scale when the window changes size,
+// and repaints what the window system asks it to show again.
+//
+// The live views are kept in the order they last received an event, so that when the
+// current view's window closes, the most recently active other one becomes current.
+#pragma once
+
+#include <vector>
+
+#include "view/BoardView.h"
+
+class BoardWindowView : public BoardView {
+public:
+    BoardWindowView();
+    // Hands the current view over to the most recently active other live view.
+    ~BoardWindowView() override;
+
+    int HandleEvent(kit::Event& event) override;
+
+    // Live views, the most recently active first.
+    static const std::vector<BoardWindowView*>& LiveViews();
+
+private:
+    // Keeps the scale and the lower-left corner when the region changed size: the extents
+    // follow the new pixel size.
+    void Rescale(bool creating);
+    void MarkActive();
+};

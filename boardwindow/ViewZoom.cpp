@@ -1,0 +1,118 @@
+#include "boardwindow/ViewZoom.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "boardwindow/Redraw.h"
+#include "kit/Screen.h"
+#include "view/PointEntry.h"
+
+namespace {
+
+// Truncation toward zero of a single-precision value, kept within an int so that extreme
+// proportions never convert out of range.
+int Truncate(float value)
+{
+    constexpr float kLimit = static_cast<float>(1 << 30);
+    if (std::isnan(value)) return 0;
+    return static_cast<int>(std::clamp(value, -kLimit, kLimit));
+}
+
+void SetMapping(BoardView& view, int left, int bottom, int width, int height)
+{
+    view.originX = static_cast<std::int16_t>(left);
+    view.originY = static_cast<std::int16_t>(bottom);
+    view.extentX = static_cast<std::int16_t>(width);
+    view.extentY = static_cast<std::int16_t>(height);
+}
+
+}  // namespace
+
+void ZoomIn(BoardView& view)
+{
+    const int w = view.extentX / 2;
+    const int h = view.extentY / 2;
+    if (w < kit::getmaxx() || h < kit::getmaxy()) return;
+    const int cx = view.originX + view.extentX / 2;
+    const int cy = view.originY + view.extentY / 2;
+    SetMapping(view, cx - w / 2, cy - h / 2, w, h);
+    Redraw(&view);
+}
+
+// The view doubles about its centre, its half sizes limited to the board's, then it is
+// pushed back inside the board limits; r keeps the height-to-width ratio where a limit
+// cuts one side.
+void ZoomOut(BoardView& view)
+{
+    if (view.extentX <= 0 || view.extentY <= 0) return;
+    const float r = static_cast<float>(view.extentY) / static_cast<float>(view.extentX);
+    int hx = view.extentX;
+    int hy = view.extentY;
+    if (hx > kBoardLimitX / 2) {
+        hx = kBoardLimitX / 2;
+        hy = Truncate(kBoardLimitX / 2 * r);
+    }
+    if (hy > kBoardLimitY / 2) {
+        hy = kBoardLimitY / 2;
+        hx = Truncate(kBoardLimitY / 2 / r);
+    }
+    const int cx = view.originX + view.extentX / 2;
+    const int cy = view.originY + view.extentY / 2;
+    int left = cx - hx;
+    int right = cx + hx;
+    int bottom = cy - hy;
+    int top = cy + hy;
+    if (left < 0) {
+        left = 0;
+        right = 2 * hx;
+    }
+    if (bottom < 0) {
+        bottom = 0;
+        top = 2 * hy;
+    }
+    if (right > kBoardLimitX) {
+        right = kBoardLimitX;
+        left = kBoardLimitX - 2 * hx;
+        top = Truncate(kBoardLimitX * r);
+        bottom = top - 2 * hy;
+    }
+    if (top > kBoardLimitY) {
+        top = kBoardLimitY;
+        bottom = kBoardLimitY - 2 * hy;
+        right = Truncate(kBoardLimitY / r);
+        left = right - 2 * hx;
+    }
+    SetMapping(view, left, bottom, 2 * hx, 2 * hy);
+    Redraw(&view);
+}
+
+void CenterView(BoardView& view)
+{
+    StatusLine(&view, " Enter new center location.");
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+    int screenX = 0;
+    int screenY = 0;
+    std::uint16_t code = 0;
+    do {
+        code = PickPoint(&view, x, y, screenX, screenY);
+    } while (!(code & kAnyButton));
+    if (!(code & kCancelButton) && view.ViewRegion().Contains(screenX, screenY)) {
+        const int hw = view.extentX / 2;
+        const int hh = view.extentY / 2;
+        int left = x - hw;
+        int bottom = y - hh;
+        if (left < 0) left = 0;
+        if (bottom < 0) bottom = 0;
+        if (left + 2 * hw > kBoardLimitX) left = kBoardLimitX - 2 * hw;
+        if (bottom + 2 * hh > kBoardLimitY) bottom = kBoardLimitY - 2 * hh;
+        if (left != view.originX || bottom != view.originY) {
+            view.originX = static_cast<std::int16_t>(left);
+            view.originY = static_cast<std::int16_t>(bottom);
+            Redraw(&view);
+        }
+    }
+    StatusLine(&view, " Ready.");
+}

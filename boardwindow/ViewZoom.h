@@ -1,0 +1,20 @@
+// The view operations of a board window's menu that change what part of the board a view
+// shows: Zoom In halves the extents about the centre, Zoom Out doubles them within the
+// board limits, Center puts a picked point in the middle. Each acts on the given view
+// (the items pass the current view) and redraws it when the mapping changed.
+#pragma once
+
+#include "view/BoardView.h"
+
+// The board area that Zoom Out and Center keep the view inside.
+inline constexpr int kBoardLimitX = 11000;
+inline constexpr int kBoardLimitY = 8000;
+
+// Refused (nothing changes) once half the extent would be less than the screen's largest
+// pixel coordinate in either direction.
+void ZoomIn(BoardView& view);
+void ZoomOut(BoardView& view);
+
+// Asks " Enter new center location." and takes one point; a cancel or a press outside
+// the view region leaves the view as it was. Ends with " Ready." on the status line.
+void CenterView(BoardView& view);
