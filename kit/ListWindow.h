@@ -76,6 +76,8 @@ public:
     void SetCurrent(int index);
     // Checks or clears an entry's mark; in a kListCheckOne list checking clears the others.
     void SetChecked(ListItem& item, bool checked);
+    // Where an entry shows on the screen; empty while it is scrolled out of view.
+    Rect Row(int index) const;
 
     int LineCount() const override { return Count(); }
     int VisibleLines() const override;
@@ -93,7 +95,6 @@ private:
     int HandleMouse(Event& event);
     int Choose(int index, Event& event);
     Rect Inside() const;
-    Rect Row(int index) const;
     void PaintRow(Painter& painter, int index);
     void Changed();
 

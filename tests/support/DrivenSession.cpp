@@ -164,6 +164,19 @@ void DrivenSession::ChooseItem(const std::string& item)
     throw std::logic_error("the open menu has no item \"" + item + "\"");
 }
 
+void DrivenSession::ClickEntry(const kit::ListWindow& list, const std::string& text)
+{
+    for (int index = 0; index < list.Count(); ++index) {
+        if (list.Item(index)->Text() != text) continue;
+        const kit::Rect row = list.Row(index);
+        if (row.Empty()) throw std::logic_error("the entry \"" + text + "\" is scrolled out of view");
+        const kit::Point at = Middle(row);
+        Click(at.x, at.y);
+        return;
+    }
+    throw std::logic_error("the list has no entry \"" + text + "\"");
+}
+
 std::vector<kit::Window*> DrivenSession::Windows()
 {
     Screen();  // waits until the driven code is idle

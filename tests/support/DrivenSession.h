@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "kit/ListWindow.h"
 #include "kit/Window.h"
 
 #include "kit/Event.h"
@@ -51,6 +52,8 @@ public:
     void ChooseWindowMenu(kit::Window& window, const std::string& item);
     // Clicks the item with this text in the open pop-up menu.
     void ChooseItem(const std::string& item);
+    // Clicks the entry with this text in a list.
+    void ClickEntry(const kit::ListWindow& list, const std::string& text);
 
     // The windows on the screen, front first, and the frontmost with a title.
     std::vector<kit::Window*> Windows();
@@ -84,6 +87,17 @@ private:
     bool unwound_ = false;
     std::uint16_t buttons_ = 0;
 };
+
+// The objects of a kind in a window, in the order they were added.
+template <class T>
+std::vector<T*> ObjectsOf(const kit::Window& window)
+{
+    std::vector<T*> found;
+    for (const auto& object : window.Objects()) {
+        if (auto* typed = dynamic_cast<T*>(object.get())) found.push_back(typed);
+    }
+    return found;
+}
 
 // Runs `body` with a window system of its own on the back end's screen: for dialogs and
 // controls driven without the whole program.

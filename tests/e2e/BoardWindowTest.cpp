@@ -1,0 +1,261 @@
+// The board window as the user works it: its menu's zoom, centre, redraw and layer
+// operations, its size changes, the grid, several windows over one board, and closing.
+#include <gtest/gtest.h>
+
+#include "boardwindow/BoardWindow.h"
+#include "kit/Keys.h"
+#include "kit/ListWindow.h"
+#include "kit/Palette.h"
+#include "model/Layers.h"
+#include "settings/Settings.h"
+#include "tests/support/ProgramDriver.h"
+
+namespace {
+
+struct Mapping {
+    int originX, originY, extentX, extentY;
+    friend bool operator==(const Mapping&, const Mapping&) = default;
+};
+
+void PrintTo(const Mapping& m, std::ostream* out)
+{
+    *out << "origin (" << m.originX << ", " << m.originY << ") extent " << m.extentX << " x " << m.extentY;
+}
+
+Mapping MappingOf(const BoardView& view)
+{
+    return {view.originX, view.originY, view.extentX, view.extentY};
+}
+
+// The editor past its intro box, with one board window.
+class BoardWindowTest : public testing::Test {
+protected:
+    void SetUp() override { program.Key(kit::keys::kEnter); }
+
+    BoardWindow& Window(std::size_t index = 0) { return *program.BoardWindows().at(index); }
+    void Choose(const std::string& item) { program.ChooseWindowMenu(Window(), item); }
+    // Drags a window by its title bar.
+    void Drag(kit::Window& window, int dx, int dy)
+    {
+        const kit::Rect title = window.TitleBar();
+        const int x = (title.left + title.right) / 2;
+        const int y = (title.top + title.bottom) / 2;
+        program.Press(x, y);
+        program.MoveMouse(x + dx, y + dy);
+        program.Release(x + dx, y + dy);
+    }
+    // Brings a window to the front by a click on a part of its title bar that shows.
+    void Raise(kit::Window& window)
+    {
+        const kit::Rect title = window.TitleBar();
+        const kit::Rect text{window.SystemButton().right + 1, title.top, window.MinimizeButton().left - 1, title.bottom};
+        for (int x = text.left; x <= text.right; ++x) {
+            if (program.Screen().Owner(x, text.top + 2) == window.Id()) {
+                program.Click(x, text.top + 2);
+                return;
+            }
+        }
+        FAIL() << "no part of the window's title bar shows";
+    }
+    bool GridDotAt(int x, int y)
+    {
+        const kit::Point at = program.PixelOf(x, y);
+        return program.Pixel(at.x, at.y) == kit::White;
+    }
+
+    ProgramDriver program;
+};
+
+TEST_F(BoardWindowTest, ZoomInHalvesTheViewAboutItsCentreUntilTheScreenLimit)
+{
+    const BoardView& view = Window().View();
+    EXPECT_EQ(MappingOf(view), (Mapping{0, 0, 4000, 4000}));
+    Choose("Zoom ~In");
+    EXPECT_EQ(MappingOf(view), (Mapping{1000, 1000, 2000, 2000}));
+    EXPECT_EQ(program.Front(), &Window());  // the menu closed
+    Choose("Zoom ~In");
+    EXPECT_EQ(MappingOf(view), (Mapping{1500, 1500, 1000, 1000}));
+    Choose("Zoom ~In");  // half of 1000 is less than 639: refused
+    EXPECT_EQ(MappingOf(view), (Mapping{1500, 1500, 1000, 1000}));
+}
+
+TEST_F(BoardWindowTest, ZoomOutDoublesTheViewWithinTheBoardLimits)
+{
+    const BoardView& view = Window().View();
+    Choose("Zoom ~Out");
+    EXPECT_EQ(MappingOf(view), (Mapping{0, 0, 8000, 8000}));
+    Choose("Zoom ~Out");
+    EXPECT_EQ(MappingOf(view), (Mapping{0, 0, 8000, 8000}));
+    EXPECT_FALSE(GridDotAt(1000, 1000));  // 80 grid steps across: no dots
+}
+
+TEST_F(BoardWindowTest, CenterMovesThePickedPointToTheMiddleWithinTheBoardLimits)
+{
+    const BoardView& view = Window().View();
+    Choose("~Center");
+    EXPECT_EQ(program.StatusText(), " Enter new center location.");
+    program.ClickAt(3000, 2500);
+    EXPECT_EQ(MappingOf(view), (Mapping{1000, 500, 4000, 4000}));
+    EXPECT_EQ(program.StatusText(), " Ready.");
+
+    Choose("~Center");
+    program.ClickAt(1100, 1000);  // would put the origin below 0: clamped
+    EXPECT_EQ(MappingOf(view), (Mapping{0, 0, 4000, 4000}));
+
+    Choose("~Center");
+    program.ClickAt(3000, 3000, kit::kRightButton);  // cancel
+    EXPECT_EQ(MappingOf(view), (Mapping{0, 0, 4000, 4000}));
+    EXPECT_EQ(program.StatusText(), " Ready.");
+}
+
+TEST_F(BoardWindowTest, CenterIgnoresAPressOutsideTheView)
+{
+    const BoardView& view = Window().View();
+    Choose("~Center");
+    const kit::Rect title = Window().TitleBar();
+    program.Click((title.left + title.right) / 2, (title.top + title.bottom) / 2);
+    EXPECT_EQ(MappingOf(view), (Mapping{0, 0, 4000, 4000}));
+    EXPECT_EQ(program.StatusText(), " Ready.");
+}
+
+TEST_F(BoardWindowTest, ASizeChangeKeepsTheScaleAndTheLowerLeftCorner)
+{
+    BoardWindow& window = Window();
+    const BoardView& view = window.View();
+    Choose("Zoom ~In");
+    const int oldWidth = view.pixelWidth;
+    const int oldHeight = view.pixelHeight;
+
+    // Drag the bottom-right corner of the frame up and left by 100 x 70 pixels.
+    const kit::Rect frame = window.Frame();
+    program.Press(frame.right, frame.bottom);
+    program.MoveMouse(frame.right - 100, frame.bottom - 70);
+    program.Release(frame.right - 100, frame.bottom - 70);
+    ASSERT_EQ(view.pixelWidth, oldWidth - 100);
+    EXPECT_EQ(MappingOf(view), (Mapping{1000, 1000, 2000 * (oldWidth - 100) / oldWidth,
+                                        2000 * (oldHeight - 70) / oldHeight}));
+
+    // Maximised, the same scale shows more of the board.
+    const Mapping small = MappingOf(view);
+    const int smallWidth = view.pixelWidth;
+    const kit::Rect maximize = window.MaximizeButton();
+    program.Click(maximize.left + 2, maximize.top + 2);
+    EXPECT_EQ(view.extentX, small.extentX * view.pixelWidth / smallWidth);
+    EXPECT_EQ(view.originX, 1000);
+    // What lies at a board point is drawn where the mapping puts it.
+    EXPECT_TRUE(GridDotAt(1500, 1500));
+}
+
+TEST_F(BoardWindowTest, GridDotsShowUpToFortyStepsAcross)
+{
+    BoardView& view = Window().View();
+    for (const int x : {100, 2000, 3900}) EXPECT_TRUE(GridDotAt(x, 1000)) << x;
+    EXPECT_FALSE(GridDotAt(1000, 0));  // never on the lower edge
+
+    view.extentX = 4100;  // 41 steps across
+    Choose("~Redraw");
+    EXPECT_FALSE(GridDotAt(1000, 1000));
+    view.extentX = 4099;
+    Choose("~Redraw");
+    EXPECT_TRUE(GridDotAt(1000, 1000));
+}
+
+TEST_F(BoardWindowTest, TheLayerMenuShowsOnlyTheChosenLayersAndTheCurrentOne)
+{
+    BoardView& view = Window().View();
+    Choose("~Layer");
+    kit::Window* menu = program.Front();
+    ASSERT_EQ(menu->Title(), "Layer Menu");
+    EXPECT_EQ(menu->Frame(), kit::Rect::FromSize(5 * 8, 5 * 14, 40 * 8, 14 * 14));
+    const std::vector<kit::ListWindow*> lists = ObjectsOf<kit::ListWindow>(*menu);
+    ASSERT_EQ(lists.size(), 2u);
+    const kit::ListWindow& onOff = *lists[0];
+    const kit::ListWindow& current = *lists[1];
+    for (int layer = 0; layer < 8; ++layer) {
+        EXPECT_TRUE(onOff.Item(layer)->Checked()) << layer;
+        EXPECT_EQ(current.Item(layer)->Checked(), layer == 3) << layer;
+    }
+    for (int layer = 0; layer < 8; ++layer) program.ClickEntry(onOff, " Layer " + std::to_string(layer) + " ");
+    program.ClickEntry(current, " Layer 5 ");
+    program.ClickButton("OK");
+    EXPECT_EQ(program.Front(), &Window());
+    EXPECT_EQ(view.visibleLayers, 1u << 5);
+    EXPECT_EQ(view.currentLayer, 5);
+    EXPECT_EQ(CurrentLayer, 5);
+    EXPECT_EQ(VisibleLayers, 1u << 5);
+}
+
+TEST_F(BoardWindowTest, TheLayerMenuClosesWithEnterAndKeepsEverythingWhenLeftThroughItsMenu)
+{
+    BoardView& view = Window().View();
+    Choose("~Layer");
+    const std::vector<kit::ListWindow*> lists = ObjectsOf<kit::ListWindow>(*program.Front());
+    program.ClickEntry(*lists[0], " Layer 2 ");
+    program.Key(kit::keys::kEnter);
+    EXPECT_EQ(view.visibleLayers, 0xFFu & ~(1u << 2));  // layers 8 to 15 follow layer 7
+
+    Choose("~Layer");
+    kit::Window* menu = program.Front();
+    program.ClickEntry(*ObjectsOf<kit::ListWindow>(*menu)[1], " Layer 6 ");
+    program.ChooseWindowMenu(*menu, "~Close");
+    EXPECT_EQ(program.WindowTitled("Layer Menu"), nullptr);
+    EXPECT_EQ(view.currentLayer, 3);
+    // The program goes on taking input.
+    Choose("Zoom ~In");
+    EXPECT_EQ(view.extentX, 2000);
+}
+
+TEST_F(BoardWindowTest, EachWindowKeepsItsOwnMappingAndLayers)
+{
+    program.ChooseMenu(" ~Window ", "~Create");
+    program.ChooseMenu(" ~Window ", "~Create");
+    const std::vector<BoardWindow*> windows = program.BoardWindows();
+    ASSERT_EQ(windows.size(), 3u);
+    EXPECT_EQ(program.View(), &windows[0]->View());  // the newest is current
+    Drag(*windows[0], 200, 0);  // new windows open in the same place
+    Drag(*windows[1], 100, 50);
+
+    program.ChooseWindowMenu(*windows[0], "Zoom ~In");
+    program.ChooseWindowMenu(*windows[0], "~Layer");
+    program.ClickEntry(*ObjectsOf<kit::ListWindow>(*program.Front())[1], " Layer 1 ");
+    program.ClickButton("OK");
+    EXPECT_EQ(CurrentLayer, 1);
+
+    // Bringing another window to the front makes its view current, with its own layers.
+    Raise(*windows[2]);
+    EXPECT_EQ(program.View(), &windows[2]->View());
+    EXPECT_EQ(CurrentLayer, 3);
+    EXPECT_EQ(MappingOf(windows[2]->View()), (Mapping{0, 0, 4000, 4000}));
+    EXPECT_EQ(MappingOf(windows[0]->View()), (Mapping{1000, 1000, 2000, 2000}));
+    EXPECT_EQ(windows[0]->View().currentLayer, 1);
+}
+
+TEST_F(BoardWindowTest, ClosingTheCurrentWindowHandsOverToTheLastActiveOther)
+{
+    program.ChooseMenu(" ~Window ", "~Create");
+    program.ChooseMenu(" ~Window ", "~Create");
+    std::vector<BoardWindow*> windows = program.BoardWindows();
+    BoardWindow* first = windows[2];
+    BoardWindow* second = windows[1];
+    Drag(*windows[0], 200, 0);
+    Drag(*second, 100, 50);
+    Raise(*first);  // active last but one
+    Raise(*second);
+    ASSERT_EQ(program.View(), &second->View());
+
+    program.ChooseWindowMenu(*second, "~Close");
+    ASSERT_EQ(program.BoardWindows().size(), 2u);
+    program.MoveMouse(2, 470);  // the next event collects the closed window
+    EXPECT_EQ(program.View(), &first->View());
+
+    // With no board window left, view operations have nothing to act on until one is made.
+    for (BoardWindow* window : program.BoardWindows()) program.ChooseWindowMenu(*window, "~Close");
+    program.MoveMouse(2, 470);
+    EXPECT_EQ(program.View(), nullptr);
+    program.ChooseMenu(" ~Window ", "~Create");
+    ASSERT_EQ(program.BoardWindows().size(), 1u);
+    EXPECT_EQ(program.View(), &program.BoardWindows()[0]->View());
+    EXPECT_EQ(program.StatusText(), "");
+}
+
+}  // namespace
