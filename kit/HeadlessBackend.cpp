@@ -34,6 +34,7 @@ void HeadlessBackend::SetPointer(std::uint16_t shape)
 {
     std::lock_guard lock(mutex_);
     pointer_ = shape;
+    if (shape == kPointerHourglass) ++hourglassShown_;
 }
 
 void HeadlessBackend::Queue(const Event& event)
@@ -81,6 +82,12 @@ bool HeadlessBackend::Finished()
 {
     std::lock_guard lock(mutex_);
     return finished_;
+}
+
+int HeadlessBackend::HourglassShown()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return hourglassShown_;
 }
 
 std::uint16_t HeadlessBackend::Pointer()

@@ -42,6 +42,7 @@ public:
     void Abandon();       // make a waiting program unwind with HeadlessStop
     bool Finished();
     std::uint16_t Pointer();
+    int HourglassShown();  // how often the pointer turned into the hourglass
     int InputRequests();  // how often the program has asked for input
     Screen* Display() { return screen_; }  // the screen the program opened, if any
 
@@ -59,6 +60,7 @@ private:
     bool abandoned_ = false;
     std::uint16_t pointer_ = kPointerArrow;
     int inputRequests_ = 0;
+    int hourglassShown_ = 0;
 };
 
 }  // namespace kit

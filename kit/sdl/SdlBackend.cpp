@@ -1,9 +1,12 @@
 #include "kit/sdl/SdlBackend.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 
 #include "kit/Keys.h"
@@ -83,6 +86,25 @@ std::uint16_t ButtonBit(Uint8 button)
     }
 }
 
+// Starts SDL's video. The display libraries SDL tries in turn print their own complaints
+// when they find no display; the program says "Unable to enter graphics." itself, so
+// their standard error output is dropped while video starts.
+bool StartVideoQuietly()
+{
+    std::fflush(stderr);
+    const int kept = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (kept >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    std::fflush(stderr);
+    if (kept >= 0) {
+        dup2(kept, STDERR_FILENO);
+        close(kept);
+    }
+    if (nowhere >= 0) close(nowhere);
+    return started;
+}
+
 }  // namespace
 
 SdlBackend::~SdlBackend()
@@ -93,7 +115,7 @@ SdlBackend::~SdlBackend()
 bool SdlBackend::Open(Screen& screen)
 {
     screen_ = &screen;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    if (!StartVideoQuietly()) return false;
     videoStarted_ = true;
     if (!IsRealVideoDriver(SDL_GetCurrentVideoDriver())) return false;
 

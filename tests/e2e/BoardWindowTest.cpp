@@ -146,6 +146,16 @@ TEST_F(BoardWindowTest, ASizeChangeKeepsTheScaleAndTheLowerLeftCorner)
     EXPECT_TRUE(GridDotAt(1500, 1500));
 }
 
+TEST_F(BoardWindowTest, RedrawShowsTheHourglassWhileItDraws)
+{
+    const int before = program.HourglassShown();
+    Choose("~Redraw");
+    EXPECT_EQ(program.HourglassShown(), before + 1);
+    EXPECT_EQ(program.Pointer(), kit::kPointerArrow);
+    EXPECT_EQ(program.StatusText(), " Ready.");
+    EXPECT_EQ(program.Front(), &Window());
+}
+
 TEST_F(BoardWindowTest, GridDotsShowUpToFortyStepsAcross)
 {
     BoardView& view = Window().View();

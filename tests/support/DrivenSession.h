@@ -64,6 +64,7 @@ public:
     const kit::Screen& Screen();
     std::uint8_t Pixel(int x, int y) { return Screen().Get(x, y); }
     std::uint16_t Pointer() { return backend_.Pointer(); }
+    int HourglassShown() { return backend_.HourglassShown(); }
 
     // --- The end ------------------------------------------------------------------------------
     bool Finished() { return backend_.Finished(); }
