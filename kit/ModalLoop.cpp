@@ -37,26 +37,37 @@ int EndAsCancelled(Desktop& desktop, Window& dialog, Event& event, const ModalHo
 
 }  // namespace
 
+std::optional<Event> TakeEvent()
+{
+    Desktop& desktop = *CurrentDesktop();
+    if (desktop.loops.Unwinding()) return std::nullopt;
+    return desktop.events.Get();
+}
+
+int HandOn(Event& event)
+{
+    Desktop& desktop = *CurrentDesktop();
+    const int answer = desktop.windows.Dispatch(event);
+    if (answer == kExitCode) desktop.loops.Exit();
+    return answer;
+}
+
 int RunModalLoop(Window& dialog, Event& event, const ModalHook& hook, bool enterCloses)
 {
     Desktop& desktop = *CurrentDesktop();
     for (;;) {
         // A dialog taken off the screen some other way (its window menu's Close) ends too.
-        if (desktop.loops.Unwinding() || !desktop.windows.Holds(&dialog)) {
-            return EndAsCancelled(desktop, dialog, event, hook);
-        }
-        event = desktop.events.Get();
+        std::optional<Event> taken;
+        if (desktop.windows.Holds(&dialog)) taken = TakeEvent();
+        if (!taken) return EndAsCancelled(desktop, dialog, event, hook);
+        event = *taken;
         if (enterCloses && IsEnter(event)) event.type = kCloseEvent;
         if (event.type == kCloseEvent) dialog.CommitFocus();
         if (hook) hook(event);
         if (event.type == kCloseEvent) return CloseDialog(desktop, dialog);
-        const Event taken = event;
-        const int answer = desktop.windows.Dispatch(event);
-        event = taken;
-        if (answer == kExitCode) {
-            desktop.loops.Exit();
-            return EndAsCancelled(desktop, dialog, event, hook);
-        }
+        const Event kept = event;
+        HandOn(event);
+        event = kept;
     }
 }
 
@@ -66,11 +77,7 @@ void RunMainLoop()
     for (;;) {
         if (const std::function<void()> action = desktop.loops.TakeAction()) action();
         if (desktop.loops.Exiting()) return;
-        Event event = desktop.events.Get();
-        if (desktop.windows.Dispatch(event) == kExitCode) {
-            desktop.loops.Exit();
-            return;
-        }
+        if (std::optional<Event> event = TakeEvent()) HandOn(*event);
     }
 }
 

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "kit/Event.h"
 #include "kit/LoopControl.h"
@@ -20,6 +21,12 @@
 namespace kit {
 
 class Window;
+
+// The two steps of every loop, which keep the rules of ending in one place. TakeEvent gives
+// the next event, waiting for one, or none when the loops must end; HandOn gives an event
+// to the window manager and returns its answer, marking the exit when that is the answer.
+std::optional<Event> TakeEvent();
+int HandOn(Event& event);
 
 // Dialog-specific work on each event, before the window manager gets it.
 using ModalHook = std::function<void(Event&)>;

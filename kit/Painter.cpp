@@ -1,6 +1,8 @@
 #include "kit/Painter.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <vector>
 
@@ -13,14 +15,59 @@ Painter::Painter(Screen& screen) : screen_(&screen), clip_(screen.Bounds()) {}
 Painter::Painter(Screen& screen, const Rect& clip) : screen_(&screen), clip_(clip.Intersect(screen.Bounds())) {}
 
 Painter::Painter(Screen& screen, const Rect& clip, std::uint16_t owner)
-    : screen_(&screen), clip_(clip.Intersect(screen.Bounds())), owner_(owner), filtered_(true)
+    : screen_(&screen), clip_(clip.Intersect(screen.Bounds())), owner_(owner), ownerOnly_(true)
 {
+    NoteClipOwnership();
 }
 
-// Bresenham's walk over the longer axis. A line that misses the clip rectangle by its
-// bounding box costs nothing; one wholly inside it, with no owner filter, is walked with a
-// pointer and written without a test per pixel (most lines of a board are such lines);
-// any other is tested pixel by pixel through Plot.
+void Painter::SetClip(const Rect& clip)
+{
+    clip_ = clip.Intersect(screen_->Bounds());
+    if (ownerOnly_) NoteClipOwnership();
+}
+
+bool Painter::TestsOwners()
+{
+    if (!ownerOnly_) return false;
+    if (screen_->OwnerVersion() != ownersSeen_) NoteClipOwnership();
+    return !clipOwned_;
+}
+
+void Painter::NoteClipOwnership()
+{
+    clipOwned_ = screen_->OwnsWhole(clip_, owner_);
+    ownersSeen_ = screen_->OwnerVersion();
+}
+
+namespace {
+
+// Bresenham's walk over the longer axis, by index into the screen's rows: `write` gets the
+// index of each pixel from the first end to the second, each once.
+template <typename Write>
+void WalkIndices(std::ptrdiff_t index, int dx, int dy, int stepX, std::ptrdiff_t rowStep, Write write)
+{
+    int error = dx + dy;
+    for (int count = std::max(dx, -dy);; --count) {
+        write(index);
+        if (count == 0) break;
+        const int doubled = 2 * error;
+        if (doubled >= dy) {
+            error += dy;
+            index += stepX;
+        }
+        if (doubled <= dx) {
+            error += dx;
+            index += rowStep;
+        }
+    }
+}
+
+}  // namespace
+
+// A line that misses the clip rectangle by its bounding box costs nothing; one wholly
+// inside it (most lines of a board) is walked by index and written without a clip test
+// per pixel, and without an owner test too when the painter needs none; any other line is
+// walked pixel by pixel through Plot.
 void Painter::Line(int x1, int y1, int x2, int y2, std::uint8_t colour)
 {
     screen_->Touch();
@@ -34,27 +81,29 @@ void Painter::Line(int x1, int y1, int x2, int y2, std::uint8_t colour)
     const int dy = -std::abs(y2 - y1);
     const int stepX = x1 < x2 ? 1 : -1;
     const int stepY = y1 < y2 ? 1 : -1;
-    int error = dx + dy;
-    if (!filtered_ && box.Intersect(clip_) == box) {
-        const int rowStep = stepY * screen_->Width();
-        std::uint8_t* pixel = screen_->Pixels() + static_cast<std::size_t>(y1) * screen_->Width() + x1;
-        // Copy keeps no bit of the old pixel, exclusive-or keeps all four of them.
-        const std::uint8_t keep = mode_ == DrawMode::Xor ? 0x0F : 0x00;
-        for (int count = std::max(dx, -dy);; --count) {
-            *pixel = static_cast<std::uint8_t>((*pixel & keep) ^ colour);
-            if (count == 0) break;
-            const int doubled = 2 * error;
-            if (doubled >= dy) {
-                error += dy;
-                pixel += stepX;
-            }
-            if (doubled <= dx) {
-                error += dx;
-                pixel += rowStep;
-            }
-        }
+    if (box.Intersect(clip_) != box) {
+        PlotLine(x1, y1, x2, y2, dx, dy, stepX, stepY, colour);
         return;
     }
+    const int width = screen_->Width();
+    const std::ptrdiff_t first = static_cast<std::ptrdiff_t>(y1) * width + x1;
+    std::uint8_t* pixels = screen_->Pixels();
+    const std::uint8_t keep = KeptBits();
+    if (!TestsOwners()) {
+        WalkIndices(first, dx, dy, stepX, stepY * width,
+                    [=](std::ptrdiff_t i) { pixels[i] = static_cast<std::uint8_t>((pixels[i] & keep) ^ colour); });
+        return;
+    }
+    const std::uint16_t* owners = screen_->Owners();
+    const std::uint16_t owner = owner_;
+    WalkIndices(first, dx, dy, stepX, stepY * width, [=](std::ptrdiff_t i) {
+        if (owners[i] == owner) pixels[i] = static_cast<std::uint8_t>((pixels[i] & keep) ^ colour);
+    });
+}
+
+void Painter::PlotLine(int x1, int y1, int x2, int y2, int dx, int dy, int stepX, int stepY, std::uint8_t colour)
+{
+    int error = dx + dy;
     int x = x1;
     int y = y1;
     for (;;) {
@@ -78,11 +127,21 @@ void Painter::HorizontalLine(int x1, int x2, int y, std::uint8_t colour)
     const int from = std::max(std::min(x1, x2), clip_.left);
     const int to = std::min(std::max(x1, x2), clip_.right);
     if (from > to) return;
-    if (!filtered_ && mode_ == DrawMode::Copy) {
-        std::fill_n(screen_->Pixels() + static_cast<std::size_t>(y) * screen_->Width() + from, to - from + 1, colour);
+    const std::size_t rowStart = static_cast<std::size_t>(y) * screen_->Width();
+    std::uint8_t* row = screen_->Pixels() + rowStart;
+    const std::uint8_t keep = KeptBits();
+    if (!TestsOwners()) {
+        if (mode_ == DrawMode::Copy) {
+            std::fill(row + from, row + to + 1, colour);
+            return;
+        }
+        for (int x = from; x <= to; ++x) row[x] = static_cast<std::uint8_t>((row[x] & keep) ^ colour);
         return;
     }
-    for (int x = from; x <= to; ++x) Plot(x, y, colour);
+    const std::uint16_t* owners = screen_->Owners() + rowStart;
+    for (int x = from; x <= to; ++x) {
+        if (owners[x] == owner_) row[x] = static_cast<std::uint8_t>((row[x] & keep) ^ colour);
+    }
 }
 
 void Painter::FillRect(const Rect& area, std::uint8_t colour)

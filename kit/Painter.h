@@ -1,6 +1,11 @@
-// Drawing on a Screen. Every pixel a painter writes goes through Plot, which applies the
-// clip rectangle, the owner filter (only pixels of one window) and the mode (copy or
-// exclusive-or); no figure can write outside them.
+// Drawing on a Screen. Every pixel a painter writes is inside the clip rectangle, passes
+// the owner filter (only pixels of one window) and is written in the mode (copy or
+// exclusive-or); no figure can write outside them. Plot applies all three to one pixel;
+// the figures apply them to whole runs of pixels where they can.
+//
+// A painter for one owner whose clip that owner holds wholly (the usual case: a window
+// drawing where nothing covers it) tests no pixel's owner. It knows this from the screen
+// (Screen::OwnsWhole) and asks again whenever the owner map changed since.
 //
 // Sections: the pixel; lines; rectangles; ellipses and arcs; text in the 8 x 14 font.
 #pragma once
@@ -27,7 +32,7 @@ public:
 
     Screen& Target() { return *screen_; }
     const Rect& Clip() const { return clip_; }
-    void SetClip(const Rect& clip) { clip_ = clip.Intersect(screen_->Bounds()); }
+    void SetClip(const Rect& clip);
     void SetMode(DrawMode mode) { mode_ = mode; }
     DrawMode Mode() const { return mode_; }
 
@@ -35,7 +40,7 @@ public:
     void Plot(int x, int y, std::uint8_t colour)
     {
         if (!clip_.Contains(x, y)) return;
-        if (filtered_ && screen_->Owner(x, y) != owner_) return;
+        if (ownerOnly_ && !ClipOwnedNow() && screen_->Owner(x, y) != owner_) return;
         const std::uint8_t old = screen_->Get(x, y);
         screen_->Set(x, y, mode_ == DrawMode::Xor ? static_cast<std::uint8_t>((old ^ colour) & 15) : colour);
     }
@@ -59,11 +64,23 @@ public:
     void Text(int x, int y, std::string_view text, std::uint8_t colour, bool hotkeys = false);
     static int TextWidth(std::string_view text, bool hotkeys = false);
 
+    // Whether the figures test each pixel's owner (see the note at the top).
+    bool TestsOwners();
+
 private:
+    bool ClipOwnedNow() const { return clipOwned_ && screen_->OwnerVersion() == ownersSeen_; }
+    void NoteClipOwnership();
+    // A pixel written becomes (old & KeptBits()) ^ colour: copy keeps no bit of the old
+    // pixel, exclusive-or keeps all four of them.
+    std::uint8_t KeptBits() const { return mode_ == DrawMode::Xor ? 0x0F : 0x00; }
+    void PlotLine(int x1, int y1, int x2, int y2, int dx, int dy, int stepX, int stepY, std::uint8_t colour);
+
     Screen* screen_;
     Rect clip_;
     std::uint16_t owner_ = 0;
-    bool filtered_ = false;
+    bool ownerOnly_ = false;   // writes only the pixels of owner_
+    bool clipOwned_ = false;   // owner_ held every pixel of the clip ...
+    unsigned ownersSeen_ = 0;  // ... in this version of the owner map
     DrawMode mode_ = DrawMode::Copy;
 };
 

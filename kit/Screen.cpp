@@ -14,10 +14,41 @@ Screen::Screen(int width, int height)
 
 void Screen::SetOwner(const Rect& area, std::uint16_t owner)
 {
+    ++ownerVersion_;
     const Rect clipped = area.Intersect(Bounds());
     for (int y = clipped.top; y <= clipped.bottom; ++y) {
         std::fill_n(owners_.begin() + Index(clipped.left, y), clipped.Width(), owner);
     }
+}
+
+void Screen::ClearOwners()
+{
+    ++ownerVersion_;
+    std::fill(owners_.begin(), owners_.end(), 0);
+}
+
+bool Screen::OwnsWhole(const Rect& area, std::uint16_t owner) const
+{
+    const Rect clipped = area.Intersect(Bounds());
+    for (const OwnerAnswer& answer : answers_) {
+        if (answer.ownerVersion == ownerVersion_ && answer.owner == owner && answer.area == clipped) {
+            return answer.whole;
+        }
+    }
+    const bool whole = ScanOwners(clipped, owner);
+    answers_[nextAnswer_] = {clipped, owner, ownerVersion_, whole};
+    nextAnswer_ = (nextAnswer_ + 1) % answers_.size();
+    return whole;
+}
+
+bool Screen::ScanOwners(const Rect& area, std::uint16_t owner) const
+{
+    if (area.Empty()) return true;
+    for (int y = area.top; y <= area.bottom; ++y) {
+        const auto row = owners_.begin() + Index(area.left, y);
+        if (std::any_of(row, row + area.Width(), [owner](std::uint16_t o) { return o != owner; })) return false;
+    }
+    return true;
 }
 
 std::string Screen::ToHex(const Rect& area) const

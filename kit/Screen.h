@@ -4,6 +4,7 @@
 // write only the pixels it owns, so windows in front are never painted over.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -31,7 +32,14 @@ public:
     std::uint16_t Owner(int x, int y) const { return owners_[Index(x, y)]; }
     const std::uint16_t* Owners() const { return owners_.data(); }
     void SetOwner(const Rect& area, std::uint16_t owner);
-    void ClearOwners() { std::fill(owners_.begin(), owners_.end(), 0); }
+    void ClearOwners();
+
+    // Counts changes to the owner map: an answer of OwnsWhole holds while this stays.
+    unsigned OwnerVersion() const { return ownerVersion_; }
+    // Whether every pixel of `area` (within the screen) belongs to `owner`. Painters ask
+    // this for their clip each time they are made, so the last few answers are kept until
+    // the owner map changes: only a new question scans the map.
+    bool OwnsWhole(const Rect& area, std::uint16_t owner) const;
 
     // Counts changes so that a back end presents the picture only when it changed.
     void Touch() { ++version_; }
@@ -46,13 +54,24 @@ public:
     std::string ToHex(const Rect& area) const;
 
 private:
+    struct OwnerAnswer {
+        Rect area;
+        std::uint16_t owner = 0;
+        unsigned ownerVersion = 0;
+        bool whole = false;
+    };
+
     std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
+    bool ScanOwners(const Rect& area, std::uint16_t owner) const;
 
     int width_;
     int height_;
     std::vector<std::uint8_t> pixels_;
     std::vector<std::uint16_t> owners_;
     unsigned version_ = 0;
+    unsigned ownerVersion_ = 0;
+    mutable std::array<OwnerAnswer, 4> answers_{};  // "not whole" until asked: always safe
+    mutable std::size_t nextAnswer_ = 0;
 };
 
 // The largest pixel coordinates of the display.

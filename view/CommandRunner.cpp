@@ -8,6 +8,24 @@ namespace {
 bool running = false;
 BoardView* commandView = nullptr;
 
+// Marks a command as running on its view for as long as it lives, so that the mark goes
+// even when the command is left by an exception.
+class RunningMark {
+public:
+    RunningMark()
+    {
+        running = true;
+        commandView = CurrentView;
+    }
+    ~RunningMark()
+    {
+        running = false;
+        commandView = nullptr;
+    }
+    RunningMark(const RunningMark&) = delete;
+    RunningMark& operator=(const RunningMark&) = delete;
+};
+
 void EndRunningCommand()
 {
     if (kit::Desktop* desktop = kit::CurrentDesktop()) desktop->loops.UnwindThen(nullptr);
@@ -25,11 +43,8 @@ void RunCommand(Command command, CommandNeeds needs)
     }
     if (desktop) desktop->events.Put(kit::Event::OfType(kit::kCloseTemporaryEvent));
     if (needs == CommandNeeds::View && !CurrentView) return;
-    running = true;
-    commandView = CurrentView;
+    const RunningMark mark;
     command();
-    running = false;
-    commandView = nullptr;
 }
 
 bool CommandRunning()

@@ -7,6 +7,7 @@
 #include "settings/Settings.h"
 #include "kit/Desktop.h"
 #include "kit/EventManager.h"
+#include "kit/ModalLoop.h"
 #include "kit/WindowManager.h"
 #include "view/Colours.h"
 #include "view/Mapping.h"
@@ -39,15 +40,13 @@ kit::Event CancelInTurn()
 // that event as it came from the queue; none when the loops must end.
 std::optional<kit::Event> NextMouseEvent()
 {
-    kit::Desktop* desktop = kit::CurrentDesktop();
-    if (!desktop) return std::nullopt;
-    for (;;) {
-        if (desktop->loops.Unwinding()) return std::nullopt;
-        kit::Event event = desktop->events.Get();
-        const kit::Event received = event;
-        if (desktop->windows.Dispatch(event) == kit::kExitCode) desktop->loops.Exit();
-        if (received.IsMouse()) return received;
+    if (!kit::CurrentDesktop()) return std::nullopt;
+    while (std::optional<kit::Event> taken = kit::TakeEvent()) {
+        kit::Event event = *taken;
+        kit::HandOn(event);
+        if (taken->IsMouse()) return taken;
     }
+    return std::nullopt;
 }
 
 }  // namespace

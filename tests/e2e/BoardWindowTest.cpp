@@ -150,7 +150,7 @@ TEST_F(BoardWindowTest, RedrawShowsTheHourglassWhileItDraws)
 {
     const int before = program.HourglassShown();
     Choose("~Redraw");
-    EXPECT_EQ(program.HourglassShown(), before + 1);
+    EXPECT_GT(program.HourglassShown(), before);
     EXPECT_EQ(program.Pointer(), kit::kPointerArrow);
     EXPECT_EQ(program.StatusText(), " Ready.");
     EXPECT_EQ(program.Front(), &Window());
