@@ -6,8 +6,12 @@
 #include <fstream>
 #include <iterator>
 
+#include "kit/Keys.h"
 #include "kit/Palette.h"
+#include "kit/Screen.h"
+#include "settings/Settings.h"
 #include "tests/realwindow/XSession.h"
+#include "tests/support/ProgramDriver.h"
 #include "tests/support/Subprocess.h"
 
 namespace {
@@ -57,6 +61,101 @@ TEST(RealWindow, IntroInTheMiddleClosesWithEnterAndTheDesktopCloseEndsTheProgram
     EXPECT_EQ(result.status, 0);
     const std::string configuration = ReadWholeFile(directory / "VELDRIN.CFG");
     EXPECT_EQ(configuration, directory.string() + "\r\n" + directory.string() + "\r\n12\r\n60\r\n60\r\n100\r\n100\r\n");
+    std::filesystem::remove_all(directory);
+}
+
+// How many pixels of the real window differ from the headless screen.
+int DifferingPixels(const EditorWindow::Picture& picture, const kit::Screen& screen)
+{
+    int count = 0;
+    for (int y = 0; y < screen.Height(); ++y) {
+        for (int x = 0; x < screen.Width(); ++x) count += picture.ColourAt(x, y) != screen.Get(x, y);
+    }
+    return count;
+}
+
+// Waits until the real window shows what the headless program shows; the pixels that
+// still differ when time is up.
+int WaitUntilShows(const EditorWindow& window, const kit::Screen& screen)
+{
+    int differing = DifferingPixels(window.Capture(), screen);
+    for (int attempt = 0; attempt < 100 && differing != 0; ++attempt) {
+        usleep(100'000);
+        differing = DifferingPixels(window.Capture(), screen);
+    }
+    return differing;
+}
+
+// The configuration file without its two directory lines, which name each run's directory.
+std::string SettingsLines(const std::string& configuration)
+{
+    std::string rest = configuration;
+    for (int line = 0; line < 2; ++line) rest.erase(0, rest.find('\n') + 1);
+    return rest;
+}
+
+// The same steps given to the editor in a real window and to a headless twin of it: keys
+// for the Setup menu and the grid dialog, the mouse for Window > Create. The twin shows
+// where the menus are and what each step must look like; the real window must look the
+// same after every step, and end with the same settings when its desktop window closes.
+TEST(RealWindow, MenusByKeysAndMouseLookAsInTheHeadlessProgram)
+{
+    XServer server;
+    if (!server.Running()) GTEST_SKIP() << "no Xvfb here";
+    if (!ProgramOnPath("xdotool")) GTEST_SKIP() << "no xdotool here";
+    const std::filesystem::path directory = MakeTemporaryDirectory();
+    EditorProcess editor(kEditor, server.Name(), directory);
+    const auto window = EditorWindow::Find(server, "Veldrin", 20);
+    ASSERT_TRUE(window) << "the editor's window did not appear; it printed: " << editor.Output();
+    ProgramDriver twin;
+    ASSERT_EQ(WaitUntilShows(*window, twin.Screen()), 0) << "start-up with the intro";
+
+    const auto both = [&](const std::string& keyName, const std::function<void()>& twinKey) {
+        window->PressKey(keyName);
+        twinKey();
+        return WaitUntilShows(*window, twin.Screen());
+    };
+    EXPECT_EQ(both("Return", [&] { twin.Key(kit::keys::kEnter); }), 0) << "intro closed";
+    // Typed after the old value, the grid is out of range: Enter brings the message, and
+    // Enter again takes it away and ends the dialog with the grid as it was.
+    EXPECT_EQ(both("alt+s", [&] { twin.AltKey('s'); }), 0) << "Setup menu open";
+    EXPECT_EQ(both("g", [&] { twin.Type("g"); }), 0) << "Grid dialog open";
+    ASSERT_NE(twin.WindowTitled("Set Grid & Snap"), nullptr);
+    EXPECT_EQ(both("5", [&] { twin.Type("5"); }), 0);
+    EXPECT_EQ(both("Return", [&] { twin.Key(kit::keys::kEnter); }), 0) << "range message";
+    ASSERT_NE(twin.WindowTitled(" - ERROR - "), nullptr);
+    EXPECT_EQ(both("Return", [&] { twin.Key(kit::keys::kEnter); }), 0) << "range message and dialog gone";
+    ASSERT_EQ(twin.WindowTitled("Set Grid & Snap"), nullptr);
+    EXPECT_EQ(settings.grid, 100);
+
+    // Again, replacing the old value.
+    EXPECT_EQ(both("alt+s", [&] { twin.AltKey('s'); }), 0);
+    EXPECT_EQ(both("g", [&] { twin.Type("g"); }), 0);
+    EXPECT_EQ(both("End", [&] { twin.Key(kit::keys::kEnd); }), 0);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(both("BackSpace", [&] { twin.Key(kit::keys::kBackspace); }), 0);
+    EXPECT_EQ(both("5", [&] { twin.Type("5"); }), 0);
+    EXPECT_EQ(both("0", [&] { twin.Type("0"); }), 0);
+    EXPECT_EQ(both("Return", [&] { twin.Key(kit::keys::kEnter); }), 0) << "Grid dialog closed";
+    ASSERT_EQ(twin.WindowTitled("Set Grid & Snap"), nullptr);
+    EXPECT_EQ(settings.grid, 50);
+
+    const auto click = [&](kit::Point at) {
+        window->ClickAt(at.x, at.y);
+        twin.MoveMouse(at.x, at.y);
+        twin.Click(at.x, at.y);
+        return WaitUntilShows(*window, twin.Screen());
+    };
+    EXPECT_EQ(click(twin.WhereMenuIs(" ~Window ")), 0) << "Window menu open";
+    EXPECT_EQ(click(twin.WhereItemIs("~Create")), 0) << "a second board window";
+    EXPECT_EQ(twin.BoardWindows().size(), 2u);
+
+    window->RequestClose();
+    const ProcessResult result = editor.WaitForExit(20);
+    ASSERT_TRUE(result.exited);
+    EXPECT_EQ(result.status, 0);
+    twin.CloseHostWindow();
+    EXPECT_EQ(twin.Finish(), 0);
+    EXPECT_EQ(SettingsLines(ReadWholeFile(directory / "VELDRIN.CFG")), SettingsLines(twin.ReadFile("VELDRIN.CFG")));
     std::filesystem::remove_all(directory);
 }
 

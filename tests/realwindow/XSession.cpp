@@ -186,15 +186,28 @@ EditorWindow::Picture EditorWindow::Capture() const
     return picture;
 }
 
-void EditorWindow::PressKey(const std::string& keyName) const
+void EditorWindow::Xdotool(const std::vector<std::string>& action) const
 {
     const std::string id = std::to_string(window_);
     const auto environment = EnvironmentWithDisplay(server_.Name());
-    for (const std::vector<std::string>& command :
-         {std::vector<std::string>{"xdotool", "windowfocus", "--sync", id}, {"xdotool", "key", keyName}}) {
-        const pid_t pid = SpawnProcess(command, environment, {}, {}, {});
-        if (pid > 0) waitpid(pid, nullptr, 0);
-    }
+    std::vector<std::string> command{"xdotool", "windowfocus", "--sync", id};
+    command.insert(command.end(), action.begin(), action.end());
+    const pid_t pid = SpawnProcess(command, environment, {}, {}, {});
+    if (pid > 0) waitpid(pid, nullptr, 0);
+}
+
+void EditorWindow::PressKey(const std::string& keyName) const
+{
+    Xdotool({"key", keyName});
+}
+
+void EditorWindow::ClickAt(int screenX, int screenY) const
+{
+    const int scale = Capture().scale;
+    const int x = screenX * scale + scale / 2;
+    const int y = screenY * scale + scale / 2;
+    Xdotool({"mousemove", "--window", std::to_string(window_), "--sync", std::to_string(x), std::to_string(y),
+             "click", "1"});
 }
 
 void EditorWindow::RequestClose() const

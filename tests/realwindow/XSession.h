@@ -64,9 +64,14 @@ public:
     };
     Picture Capture() const;
     void PressKey(const std::string& keyName) const;  // through xdotool
+    // Moves the pointer to a pixel of the 640 x 480 screen and clicks the left button there.
+    void ClickAt(int screenX, int screenY) const;
     void RequestClose() const;                          // the window manager's close request
 
 private:
+    // Focuses the window, then runs xdotool with these arguments.
+    void Xdotool(const std::vector<std::string>& action) const;
+
     const XServer& server_;
     unsigned long window_;
 };

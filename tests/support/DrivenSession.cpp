@@ -128,20 +128,33 @@ void DrivenSession::ClickButton(const std::string& label)
     throw std::logic_error("no window shows a button \"" + label + "\"");
 }
 
-void DrivenSession::ChooseMenu(const std::string& menu, const std::string& item)
+kit::Point DrivenSession::WhereMenuIs(const std::string& menu)
 {
     for (kit::Window* window : Windows()) {
         auto* bar = dynamic_cast<kit::MenuBar*>(window);
         if (!bar) continue;
         for (int index = 0; index < bar->MenuCount(); ++index) {
-            if (bar->MenuText(index) != menu) continue;
-            const kit::Point at = Middle(bar->MenuRegion(index));
-            Click(at.x, at.y);
-            ChooseItem(item);
-            return;
+            if (bar->MenuText(index) == menu) return Middle(bar->MenuRegion(index));
         }
     }
     throw std::logic_error("the menu bar has no menu \"" + menu + "\"");
+}
+
+kit::Point DrivenSession::WhereItemIs(const std::string& item)
+{
+    auto* menu = dynamic_cast<kit::PopupMenu*>(Front());
+    if (!menu) throw std::logic_error("no menu is open to choose \"" + item + "\" from");
+    for (kit::MenuItem* entry : menu->Items()) {
+        if (entry->Text() == item) return Middle(entry->Region());
+    }
+    throw std::logic_error("the open menu has no item \"" + item + "\"");
+}
+
+void DrivenSession::ChooseMenu(const std::string& menu, const std::string& item)
+{
+    const kit::Point at = WhereMenuIs(menu);
+    Click(at.x, at.y);
+    ChooseItem(item);
 }
 
 void DrivenSession::ChooseWindowMenu(kit::Window& window, const std::string& item)
@@ -153,15 +166,8 @@ void DrivenSession::ChooseWindowMenu(kit::Window& window, const std::string& ite
 
 void DrivenSession::ChooseItem(const std::string& item)
 {
-    auto* menu = dynamic_cast<kit::PopupMenu*>(Front());
-    if (!menu) throw std::logic_error("no menu is open to choose \"" + item + "\" from");
-    for (kit::MenuItem* entry : menu->Items()) {
-        if (entry->Text() == item) {
-            ClickOn(*entry);
-            return;
-        }
-    }
-    throw std::logic_error("the open menu has no item \"" + item + "\"");
+    const kit::Point at = WhereItemIs(item);
+    Click(at.x, at.y);
 }
 
 void DrivenSession::ClickEntry(const kit::ListWindow& list, const std::string& text)

@@ -52,6 +52,10 @@ public:
     void ChooseWindowMenu(kit::Window& window, const std::string& item);
     // Clicks the item with this text in the open pop-up menu.
     void ChooseItem(const std::string& item);
+    // Where the user clicks to open a menu of the menu bar, and an item of the open pop-up
+    // menu, both by their text.
+    kit::Point WhereMenuIs(const std::string& menu);
+    kit::Point WhereItemIs(const std::string& item);
     // Clicks the entry with this text in a list.
     void ClickEntry(const kit::ListWindow& list, const std::string& text);
 
