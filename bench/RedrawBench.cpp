@@ -5,8 +5,6 @@
 // window covers a corner of it.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <climits>
 #include <filesystem>
 #include <memory>
 
@@ -14,27 +12,13 @@
 #include "boardwindow/BoardWindow.h"
 #include "boardwindow/Redraw.h"
 #include "files/BoardFile.h"
-#include "kit/Desktop.h"
-#include "kit/EventManager.h"
-#include "kit/HeadlessBackend.h"
-#include "kit/Screen.h"
 #include "kit/WindowManager.h"
 #include "model/ObjectList.h"
+#include "tests/support/HeadlessDesktop.h"
+#include "tools/export/BoardPicture.h"
 #include "view/PositionWindow.h"
 
 namespace {
-
-// A whole window system without a display, current for as long as it lives.
-struct HeadlessWindows {
-    kit::HeadlessBackend backend;
-    kit::Screen screen;
-    kit::EventManager events{backend};
-    kit::WindowManager windows{screen, events};
-    kit::Desktop desktop{screen, events, windows};
-
-    HeadlessWindows() { kit::SetCurrentDesktop(&desktop); }
-    ~HeadlessWindows() { kit::SetCurrentDesktop(nullptr); }
-};
 
 // Lets the global Board be `board` for as long as it lives.
 class BoardInUse {
@@ -48,48 +32,15 @@ private:
     ObjectList* previous_;
 };
 
-struct BoardLimits {
-    long left = LONG_MAX;
-    long bottom = LONG_MAX;
-    long right = LONG_MIN;
-    long top = LONG_MIN;
-};
-
-BoardLimits LimitsOf(const ObjectList& board)
-{
-    BoardLimits limits;
-    for (const BoardObject& object : board) {
-        std::int16_t lowX = 0, lowY = 0, highX = 0, highY = 0;
-        object.LowerLeft(lowX, lowY);
-        object.UpperRight(highX, highY);
-        if (lowX > highX || lowY > highY) continue;  // a component without members
-        limits.left = std::min<long>(limits.left, lowX);
-        limits.bottom = std::min<long>(limits.bottom, lowY);
-        limits.right = std::max<long>(limits.right, highX);
-        limits.top = std::max<long>(limits.top, highY);
-    }
-    return limits;
-}
-
 // Square pixels, the whole board and a small margin in the view.
 void ShowWholeBoard(BoardView& view, const ObjectList& board)
 {
-    const BoardLimits limits = LimitsOf(board);
     const kit::Rect region = view.ViewRegion();
-    const long pixelsX = std::max(region.right - region.left, 1);
-    const long pixelsY = std::max(region.bottom - region.top, 1);
-    const long margin = std::max(limits.right - limits.left, limits.top - limits.bottom) / 20 + 10;
-    long extentX = limits.right - limits.left + 2 * margin;
-    long extentY = limits.top - limits.bottom + 2 * margin;
-    if (extentX * pixelsY < extentY * pixelsX) {
-        extentX = extentY * pixelsX / pixelsY + 1;
-    } else {
-        extentY = extentX * pixelsY / pixelsX + 1;
-    }
-    view.extentX = static_cast<std::int16_t>(std::min(extentX, long{SHRT_MAX}));
-    view.extentY = static_cast<std::int16_t>(std::min(extentY, long{SHRT_MAX}));
-    view.originX = static_cast<std::int16_t>((limits.left + limits.right) / 2 - view.extentX / 2);
-    view.originY = static_cast<std::int16_t>((limits.bottom + limits.top) / 2 - view.extentY / 2);
+    const ViewWindow fitted = FitView(board, region.Width(), region.Height());
+    view.originX = fitted.originX;
+    view.originY = fitted.originY;
+    view.extentX = fitted.extentX;
+    view.extentY = fitted.extentY;
     view.clipRegion = region;
 }
 
@@ -103,7 +54,7 @@ kit::Rect CornerOf(const kit::Rect& region)
 
 void RedrawBoardWindow(benchmark::State& state, ObjectList& board, Case what)
 {
-    HeadlessWindows system;
+    HeadlessDesktop system;
     BoardInUse inUse(board);
     auto* window = system.windows.Add(std::make_unique<BoardWindow>());
     window->Maximize();

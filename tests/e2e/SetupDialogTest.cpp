@@ -68,16 +68,6 @@ std::map<std::string, std::string> Values(const Settings& s)
     };
 }
 
-template <class T>
-std::vector<T*> ObjectsOf(const kit::Window& window)
-{
-    std::vector<T*> found;
-    for (const auto& object : window.Objects()) {
-        if (auto* typed = dynamic_cast<T*>(object.get())) found.push_back(typed);
-    }
-    return found;
-}
-
 std::vector<kit::StringField*> FieldsOf(const kit::Window& window)
 {
     return ObjectsOf<kit::StringField>(window);

@@ -5,6 +5,8 @@
 
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <optional>
 
 #include "kit/Keys.h"
 #include "kit/Palette.h"
@@ -36,15 +38,39 @@ EditorWindow::Picture WaitForColour(const EditorWindow& window, int x, int y, in
     return picture;
 }
 
-TEST(RealWindow, IntroInTheMiddleClosesWithEnterAndTheDesktopCloseEndsTheProgram)
-{
+// The editor started in a real window on a private X server, in a directory of its own.
+class EditorOnXServer : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!server.Running()) GTEST_SKIP() << "no Xvfb here";
+        if (!ProgramOnPath("xdotool")) GTEST_SKIP() << "no xdotool here";
+        directory = MakeTemporaryDirectory();
+        editor = std::make_unique<EditorProcess>(kEditor, server.Name(), directory);
+        if (const auto found = EditorWindow::Find(server, "Veldrin", 20)) window.emplace(*found);
+        ASSERT_TRUE(window) << "the editor's window did not appear; it printed: " << editor->Output();
+    }
+    void TearDown() override
+    {
+        editor.reset();
+        if (!directory.empty()) std::filesystem::remove_all(directory);
+    }
+
+    // Closes the desktop window as its window manager would; how the editor ended.
+    ProcessResult CloseDesktopWindow()
+    {
+        window->RequestClose();
+        return editor->WaitForExit(20);
+    }
+
     XServer server;
-    if (!server.Running()) GTEST_SKIP() << "no Xvfb here";
-    if (!ProgramOnPath("xdotool")) GTEST_SKIP() << "no xdotool here";
-    const std::filesystem::path directory = MakeTemporaryDirectory();
-    EditorProcess editor(kEditor, server.Name(), directory);
-    const auto window = EditorWindow::Find(server, "Veldrin", 20);
-    ASSERT_TRUE(window) << "the editor's window did not appear; it printed: " << editor.Output();
+    std::filesystem::path directory;
+    std::unique_ptr<EditorProcess> editor;
+    std::optional<EditorWindow> window;
+};
+
+TEST_F(EditorOnXServer, IntroInTheMiddleClosesWithEnterAndTheDesktopCloseEndsTheProgram)
+{
 
     EditorWindow::Picture picture = WaitForColour(*window, 320, kIntroTitleRow, kit::Blue);
     ASSERT_EQ(picture.width, 640 * picture.scale);
@@ -55,13 +81,11 @@ TEST(RealWindow, IntroInTheMiddleClosesWithEnterAndTheDesktopCloseEndsTheProgram
     picture = WaitForColour(*window, kIntroRight - 20, kIntroTitleRow, kit::Cyan);
     EXPECT_EQ(picture.ColourAt(kIntroRight - 20, kIntroTitleRow), kit::Cyan) << "Enter closes the intro box";
 
-    window->RequestClose();
-    const ProcessResult result = editor.WaitForExit(20);
+    const ProcessResult result = CloseDesktopWindow();
     ASSERT_TRUE(result.exited);
     EXPECT_EQ(result.status, 0);
     const std::string configuration = ReadWholeFile(directory / "VELDRIN.CFG");
     EXPECT_EQ(configuration, directory.string() + "\r\n" + directory.string() + "\r\n12\r\n60\r\n60\r\n100\r\n100\r\n");
-    std::filesystem::remove_all(directory);
 }
 
 // How many pixels of the real window differ from the headless screen.
@@ -98,15 +122,8 @@ std::string SettingsLines(const std::string& configuration)
 // for the Setup menu and the grid dialog, the mouse for Window > Create. The twin shows
 // where the menus are and what each step must look like; the real window must look the
 // same after every step, and end with the same settings when its desktop window closes.
-TEST(RealWindow, MenusByKeysAndMouseLookAsInTheHeadlessProgram)
+TEST_F(EditorOnXServer, MenusByKeysAndMouseLookAsInTheHeadlessProgram)
 {
-    XServer server;
-    if (!server.Running()) GTEST_SKIP() << "no Xvfb here";
-    if (!ProgramOnPath("xdotool")) GTEST_SKIP() << "no xdotool here";
-    const std::filesystem::path directory = MakeTemporaryDirectory();
-    EditorProcess editor(kEditor, server.Name(), directory);
-    const auto window = EditorWindow::Find(server, "Veldrin", 20);
-    ASSERT_TRUE(window) << "the editor's window did not appear; it printed: " << editor.Output();
     ProgramDriver twin;
     ASSERT_EQ(WaitUntilShows(*window, twin.Screen()), 0) << "start-up with the intro";
 
@@ -149,14 +166,12 @@ TEST(RealWindow, MenusByKeysAndMouseLookAsInTheHeadlessProgram)
     EXPECT_EQ(click(twin.WhereItemIs("~Create")), 0) << "a second board window";
     EXPECT_EQ(twin.BoardWindows().size(), 2u);
 
-    window->RequestClose();
-    const ProcessResult result = editor.WaitForExit(20);
+    const ProcessResult result = CloseDesktopWindow();
     ASSERT_TRUE(result.exited);
     EXPECT_EQ(result.status, 0);
     twin.CloseHostWindow();
     EXPECT_EQ(twin.Finish(), 0);
     EXPECT_EQ(SettingsLines(ReadWholeFile(directory / "VELDRIN.CFG")), SettingsLines(twin.ReadFile("VELDRIN.CFG")));
-    std::filesystem::remove_all(directory);
 }
 
 TEST(RealWindow, WithoutADisplayTheEditorSaysSoAndEndsWithStatusOne)
