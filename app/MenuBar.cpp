@@ -6,6 +6,7 @@
 
 #include "app/HelpTopics.h"
 #include "boardwindow/BoardWindow.h"
+#include "commands/FileCommands.h"
 #include "dialogs/Dialogs.h"
 #include "dialogs/SetupDialogs.h"
 #include "kit/Desktop.h"
@@ -28,18 +29,30 @@ int DialogItem(kit::WindowObject*, kit::Event&, int)
     return 0;
 }
 
+// Items that run a command, through the command runner.
+template <Command Run, CommandNeeds Needs>
+int CommandItem(kit::WindowObject*, kit::Event&, int)
+{
+    RunCommand(Run, Needs);
+    return 0;
+}
+
 void AddBoardWindow()
 {
     kit::CurrentDesktop()->windows.Add(std::make_unique<BoardWindow>());
 }
 
-// The file items run the file commands once those are part of the program; until then
-// choosing one only closes the menu.
+// Clear PCB empties the area on the layers the current view shows, so it needs a view;
+// the others work without one.
 std::vector<kit::MenuEntry> FileMenu()
 {
     return {
-        {"~Load PCB"}, {"~Save PCB"}, {"~Clear PCB"}, {"~Info...", DialogItem<IntroDialog>},
-        kit::MenuEntry::Separator(), {"~Quit"},
+        {"~Load PCB", CommandItem<LoadPcbCommand, CommandNeeds::Nothing>},
+        {"~Save PCB", CommandItem<SavePcbCommand, CommandNeeds::Nothing>},
+        {"~Clear PCB", CommandItem<ClearPcbCommand, CommandNeeds::View>},
+        {"~Info...", DialogItem<IntroDialog>},
+        kit::MenuEntry::Separator(),
+        {"~Quit", CommandItem<QuitCommand, CommandNeeds::Nothing>},
     };
 }
 

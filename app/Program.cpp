@@ -10,6 +10,7 @@
 #include "app/MenuBar.h"
 #include "boardwindow/BoardWindow.h"
 #include "commands/FileCommands.h"
+#include "view/CommandRunner.h"
 #include "dialogs/Dialogs.h"
 #include "kit/Desktop.h"
 #include "kit/ErrorSystem.h"
@@ -51,10 +52,10 @@ std::string WorkingDirectory()
 
 // Closing the desktop window quits the way the File menu does, from wherever the user is:
 // every dialog still open and every command waiting for a point ends first, as if
-// cancelled, and the quit runs from the main loop.
+// cancelled, and Quit (with its question) runs from the main loop.
 void QuitFromDesktop()
 {
-    kit::CurrentDesktop()->events.Put(kit::Event::OfType(kit::kExitEvent));
+    RunCommand(QuitCommand, CommandNeeds::Nothing);
 }
 
 // The directory part of a board file's path, up to and including its last "/"; empty

@@ -1,9 +1,83 @@
 #include "commands/FileCommands.h"
 
+#include <cstring>
+#include <functional>
+#include <memory>
+
 #include "boardwindow/Redraw.h"
 #include "dialogs/Dialogs.h"
+#include "dialogs/FileDialog.h"
+#include "dialogs/HostPaths.h"
 #include "files/BoardFile.h"
+#include "kit/Desktop.h"
+#include "kit/ErrorSystem.h"
+#include "kit/EventManager.h"
+#include "kit/ModalLoop.h"
+#include "kit/WindowManager.h"
 #include "model/ObjectList.h"
+#include "settings/Settings.h"
+
+namespace {
+
+const char* const kBoardMask = "*.PCB";
+const char* const kComponentMask = "*.CMP";
+const char* const kSaveQuestion = "   Save Current PCB?";
+constexpr int kYes = -1;
+
+// The area Clear PCB empties, in board units.
+constexpr std::int16_t kClearRight = 16000;
+constexpr std::int16_t kClearTop = 11600;
+
+// Whether the command was interrupted (an item chosen meanwhile, or the desktop window
+// closed): its dialogs then ended as cancelled, and it must stop without acting on them.
+bool Interrupted()
+{
+    const kit::Desktop* desktop = kit::CurrentDesktop();
+    return desktop && desktop->loops.Unwinding();
+}
+
+// Runs the file selection window; `chosen` gets the path the moment the user makes the
+// choice, while the window is still open.
+void RunFileDialog(const std::string& title, const std::string& directory, const std::string& mask,
+                   const std::function<void(const std::string&)>& chosen)
+{
+    auto dialog = std::make_unique<FileDialog>(10, 10);
+    dialog->SetTitle(title);
+    dialog->SetDirectory(directory);
+    dialog->SetFileName(mask);
+    dialog->FillLists();
+    FileDialog* shown = kit::CurrentDesktop()->windows.Add(std::move(dialog));
+    kit::Event event;
+    kit::RunModalLoop(
+        *shown, event,
+        [&](kit::Event& e) {
+            if (e.type == kFileChosenEvent) chosen(JoinPath(shown->Directory(), shown->FileName()));
+        },
+        false);
+}
+
+// Asks whether to save the board first and saves it when told to. True when the caller
+// may go on: the answer was NO, or the board was saved.
+bool SavedOrDeclined()
+{
+    const int answer = QuestionDialog(10, 10, kSaveQuestion);
+    if (Interrupted()) return false;
+    if (answer != kYes) return true;
+    const std::string path = AskFilePath("Save PCB...", settings.pcbDirectory, kBoardMask);
+    return !path.empty() && SaveBoardFile(path);
+}
+
+}  // namespace
+
+bool SaveBoardFile(const std::string& path)
+{
+    if (!Board) return false;
+    const WriteResult result = WriteBoardFile(path, *Board);
+    if (result.error == 0) return true;
+    const char* format = result.created ? "%s Error writing file:%s" : "%s Error opening file:%s";
+    kit::ErrorSystem::Current().Report(format, std::strerror(result.error), path.c_str());
+    return false;
+}
 
 bool LoadBoardFile(const std::string& path)
 {
@@ -15,4 +89,48 @@ bool LoadBoardFile(const std::string& path)
     }
     Redraw(CurrentView);
     return true;
+}
+
+std::string AskFilePath(const std::string& title, const std::string& directory, const std::string& mask)
+{
+    std::string path;
+    RunFileDialog(title, directory, mask, [&](const std::string& chosen) { path = chosen; });
+    return Interrupted() ? std::string() : path;
+}
+
+void LoadPcbCommand()
+{
+    RunFileDialog("Load PCB...", settings.pcbDirectory, kBoardMask,
+                  [](const std::string& path) { LoadBoardFile(path); });
+}
+
+void SavePcbCommand()
+{
+    const std::string path = AskFilePath("Save PCB...", settings.pcbDirectory, kBoardMask);
+    if (!path.empty()) SaveBoardFile(path);
+}
+
+void ClearPcbCommand()
+{
+    if (!Board || !SavedOrDeclined()) return;
+    Board->DeleteInside(0, 0, kClearRight, kClearTop);
+    Redraw(CurrentView);
+}
+
+void QuitCommand()
+{
+    if (!SavedOrDeclined()) return;
+    kit::CurrentDesktop()->events.Put(kit::Event::OfType(kit::kExitEvent));
+}
+
+void SaveComponent()
+{
+    const std::string path = AskFilePath("Save Component...", settings.componentDirectory, kComponentMask);
+    if (!path.empty()) SaveBoardFile(path);
+}
+
+bool LoadComponent()
+{
+    const std::string path = AskFilePath("Load Component...", settings.componentDirectory, kComponentMask);
+    return !path.empty() && LoadBoardFile(path);
 }

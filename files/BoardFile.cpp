@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "files/BoardParser.h"
+#include "files/FileCalls.h"
 #include "model/BoardWriter.h"
 #include "files/Scanner.h"
 #include "files/TextInput.h"
@@ -42,30 +43,38 @@ mode_t PermissionsFor(const std::string& path)
     return 0666 & ~mask;
 }
 
-int Fail(int descriptor, const std::string& temporary, int error)
+// Takes the temporary file away after a failure and says what failed.
+WriteResult Fail(int descriptor, const std::string& temporary, int error)
 {
     if (descriptor >= 0) close(descriptor);
     unlink(temporary.c_str());
-    return error;
+    return {error, true};
 }
 
 }  // namespace
 
-int WriteBoardFile(const std::string& path, const ObjectList& list)
+FileCalls& BoardFileCalls()
 {
+    static FileCalls calls{::write, ::fsync, ::close};
+    return calls;
+}
+
+WriteResult WriteBoardFile(const std::string& path, const ObjectList& list)
+{
+    const FileCalls& calls = BoardFileCalls();
     std::string temporary = path + ".XXXXXX";
     const int descriptor = mkstemp(temporary.data());
-    if (descriptor < 0) return errno;
+    if (descriptor < 0) return {errno, false};
     if (fchmod(descriptor, PermissionsFor(path)) != 0) return Fail(descriptor, temporary, errno);
     int writeError = 0;
     {
-        FileSink sink(descriptor);
+        FileSink sink(descriptor, calls.write);
         WriteBoard(sink, list);
         if (!sink.Flush()) writeError = sink.Error();
     }
     if (writeError) return Fail(descriptor, temporary, writeError);
-    if (fsync(descriptor) != 0) return Fail(descriptor, temporary, errno);
-    if (close(descriptor) != 0) return Fail(-1, temporary, errno);
+    if (calls.fsync(descriptor) != 0) return Fail(descriptor, temporary, errno);
+    if (calls.close(descriptor) != 0) return Fail(-1, temporary, errno);
     if (rename(temporary.c_str(), path.c_str()) != 0) return Fail(-1, temporary, errno);
-    return 0;
+    return {0, true};
 }

@@ -19,6 +19,13 @@ struct ReadResult {
 // Reads the board file at `path` into `list` (in front of what it holds).
 ReadResult ReadBoardFile(const std::string& path, ObjectList& list);
 
-// Writes `list` as a whole board file to `path`; 0, or the errno of what failed (the old
-// file at `path` is then as it was).
-int WriteBoardFile(const std::string& path, const ObjectList& list);
+// How writing a board file ended: error is 0, or the errno of what failed, and `created`
+// tells whether the file could be made at all (a failure after that is a write error).
+// After any failure the old file at the path is as it was.
+struct WriteResult {
+    int error = 0;
+    bool created = false;
+};
+
+// Writes `list` as a whole board file to `path`.
+WriteResult WriteBoardFile(const std::string& path, const ObjectList& list);

@@ -59,6 +59,24 @@ ListItem* ListWindow::Add(std::unique_ptr<ListItem> item)
     return added;
 }
 
+void ListWindow::AddAll(std::vector<std::unique_ptr<ListItem>> items)
+{
+    ListItem* current = Current();
+    for (std::unique_ptr<ListItem>& item : items) {
+        item->list_ = this;
+        item->AttachTo(Parent());
+        items_.push_back(std::move(item));
+    }
+    if (compare_) {
+        std::stable_sort(items_.begin(), items_.end(),
+                         [&](const std::unique_ptr<ListItem>& a, const std::unique_ptr<ListItem>& b) {
+                             return compare_(*a, *b) < 0;
+                         });
+    }
+    current_ = IndexOf(current);
+    Changed();
+}
+
 std::unique_ptr<ListItem> ListWindow::Remove(ListItem* item)
 {
     const int index = IndexOf(item);

@@ -63,6 +63,9 @@ public:
 
     // Adds an entry at its place; the list owns it.
     ListItem* Add(std::unique_ptr<ListItem> item);
+    // Adds many entries at once, each at its place, quicker than one by one for long
+    // lists; their check marks stay as they come.
+    void AddAll(std::vector<std::unique_ptr<ListItem>> items);
     // Takes an entry out of the list and gives it back to the caller.
     std::unique_ptr<ListItem> Remove(ListItem* item);
     // Removes and destroys every entry except `keep`, which is taken out too and handed

@@ -55,7 +55,9 @@ bool FileSink::Flush()
     const std::string_view pending = Pending();
     std::size_t written = 0;
     while (error_ == 0 && written < pending.size()) {
-        const ssize_t result = ::write(descriptor_, pending.data() + written, pending.size() - written);
+        const void* data = pending.data() + written;
+        const std::size_t size = pending.size() - written;
+        const ssize_t result = write_ ? write_(descriptor_, data, size) : ::write(descriptor_, data, size);
         if (result < 0 && errno == EINTR) continue;
         if (result <= 0) {
             error_ = result < 0 ? errno : EIO;

@@ -4,6 +4,8 @@
 // text string of any length is written whole.
 #pragma once
 
+#include <sys/types.h>
+
 #include <array>
 #include <cstddef>
 #include <string>
@@ -49,7 +51,10 @@ public:
 // failing write is remembered (its errno) and everything after it is dropped.
 class FileSink final : public BoardSink {
 public:
-    explicit FileSink(int descriptor) : descriptor_(descriptor) {}
+    using WriteCall = ssize_t (*)(int descriptor, const void* data, std::size_t size);
+
+    // Writes through `write`, the system's own call unless given.
+    explicit FileSink(int descriptor, WriteCall write = nullptr) : descriptor_(descriptor), write_(write) {}
     ~FileSink() override { Flush(); }
 
     // Writes out what is pending; false once any write has failed.
@@ -61,6 +66,7 @@ private:
     void BufferFull() override { Flush(); }
 
     int descriptor_;
+    WriteCall write_;
     int error_ = 0;
 };
 

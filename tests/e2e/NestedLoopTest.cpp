@@ -34,7 +34,7 @@ protected:
     }
     void QuitThroughTheDesktopWindow()
     {
-        program.CloseHostWindow();
+        program.QuitByDesktopWindow();
         EXPECT_EQ(program.Finish(), 0);
         EXPECT_TRUE(program.FileExists("VELDRIN.CFG"));
     }

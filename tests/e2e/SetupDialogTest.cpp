@@ -94,7 +94,7 @@ struct Program : ProgramDriver {
     ~Program() override
     {
         if (Finished()) return;
-        CloseHostWindow();
+        QuitByDesktopWindow();
         EXPECT_EQ(Finish(), 0);
     }
 
@@ -411,7 +411,7 @@ TEST(SetupDialog, WhatTheDialogsStoreIsWrittenAtTheEnd)
         program.TypeInto(*dialog, typed);
         program.ClickButton("OK");
     }
-    program.CloseHostWindow();
+    program.QuitByDesktopWindow();
     EXPECT_EQ(program.Finish(), 0);
     EXPECT_EQ(program.ReadFile("VELDRIN.CFG"), "/home/pcb/boards\r\n/home/pcb/parts\r\n20\r\n80\r\n60\r\n50\r\n25\r\n");
 }

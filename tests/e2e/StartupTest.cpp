@@ -149,7 +149,7 @@ TEST(Startup, OnlyTheLastBoardIsLoadedAndABareNameEmptiesTheBoardDirectory)
     EXPECT_EQ(program.Front()->Title(), "Position");  // no error box
     EXPECT_EQ(settings.pcbDirectory, "");
     EXPECT_EQ(BoardObjects(), 4);
-    program.CloseHostWindow();
+    program.QuitByDesktopWindow();
     EXPECT_EQ(program.Finish(), 0);
     EXPECT_EQ(program.ReadFile("VELDRIN.CFG").substr(0, 2), "\r\n");  // the empty directory is kept
 }
@@ -172,7 +172,7 @@ TEST(Startup, ClosingTheDesktopWindowEndsWithStatusZeroAndWritesTheSettings)
 {
     ProgramDriver program;
     program.Key(kit::keys::kEnter);
-    program.CloseHostWindow();
+    program.QuitByDesktopWindow();
     EXPECT_EQ(program.Finish(), 0);
     EXPECT_EQ(program.ReadFile("VELDRIN.CFG"), DefaultConfiguration(program.WorkingDirectory()));
 }
@@ -180,7 +180,7 @@ TEST(Startup, ClosingTheDesktopWindowEndsWithStatusZeroAndWritesTheSettings)
 TEST(Startup, ClosingTheDesktopWindowWhileTheIntroIsOpenStillEnds)
 {
     ProgramDriver program;
-    program.CloseHostWindow();
+    program.QuitByDesktopWindow();
     EXPECT_EQ(program.Finish(), 0);
     EXPECT_TRUE(program.FileExists("VELDRIN.CFG"));
 }
@@ -196,7 +196,7 @@ TEST(Startup, ReadsTheConfigurationAndWritesItBack)
     EXPECT_EQ(settings.snap, 25);
     EXPECT_EQ(settings.pinInnerDiameter, 30);
     program.Key(kit::keys::kEnter);
-    program.CloseHostWindow();
+    program.QuitByDesktopWindow();
     EXPECT_EQ(program.Finish(), 0);
     EXPECT_EQ(program.ReadFile("VELDRIN.CFG"), stored);
 }
@@ -211,7 +211,7 @@ TEST(Startup, LeavesAReadOnlyConfigurationAlone)
     EXPECT_EQ(settings.traceWidth, 12);  // not read: the file could not be opened for update
     EXPECT_EQ(settings.pcbDirectory, program.WorkingDirectory().string());
     program.Key(kit::keys::kEnter);
-    program.CloseHostWindow();
+    program.QuitByDesktopWindow();
     EXPECT_EQ(program.Finish(), 0);
     EXPECT_EQ(program.ReadFile("VELDRIN.CFG"), stored);
 }

@@ -56,10 +56,13 @@ protected:
         if (!directory.empty()) std::filesystem::remove_all(directory);
     }
 
-    // Closes the desktop window as its window manager would; how the editor ended.
-    ProcessResult CloseDesktopWindow()
+    // Closes the desktop window as its window manager would and answers NO (Tab to the
+    // button, Space) when asked whether to save; how the editor ended.
+    ProcessResult QuitByDesktopWindow()
     {
         window->RequestClose();
+        window->PressKey("Tab");
+        window->PressKey("space");
         return editor->WaitForExit(20);
     }
 
@@ -81,7 +84,7 @@ TEST_F(EditorOnXServer, IntroInTheMiddleClosesWithEnterAndTheDesktopCloseEndsThe
     picture = WaitForColour(*window, kIntroRight - 20, kIntroTitleRow, kit::Cyan);
     EXPECT_EQ(picture.ColourAt(kIntroRight - 20, kIntroTitleRow), kit::Cyan) << "Enter closes the intro box";
 
-    const ProcessResult result = CloseDesktopWindow();
+    const ProcessResult result = QuitByDesktopWindow();
     ASSERT_TRUE(result.exited);
     EXPECT_EQ(result.status, 0);
     const std::string configuration = ReadWholeFile(directory / "VELDRIN.CFG");
@@ -166,10 +169,10 @@ TEST_F(EditorOnXServer, MenusByKeysAndMouseLookAsInTheHeadlessProgram)
     EXPECT_EQ(click(twin.WhereItemIs("~Create")), 0) << "a second board window";
     EXPECT_EQ(twin.BoardWindows().size(), 2u);
 
-    const ProcessResult result = CloseDesktopWindow();
+    const ProcessResult result = QuitByDesktopWindow();
     ASSERT_TRUE(result.exited);
     EXPECT_EQ(result.status, 0);
-    twin.CloseHostWindow();
+    twin.QuitByDesktopWindow();
     EXPECT_EQ(twin.Finish(), 0);
     EXPECT_EQ(SettingsLines(ReadWholeFile(directory / "VELDRIN.CFG")), SettingsLines(twin.ReadFile("VELDRIN.CFG")));
 }

@@ -92,6 +92,12 @@ void DrivenSession::CloseHostWindow()
     Send(kit::Event::OfType(kit::kHostCloseEvent));
 }
 
+void DrivenSession::QuitByDesktopWindow()
+{
+    CloseHostWindow();
+    if (!Finished()) ClickButton("NO");
+}
+
 namespace {
 
 kit::Point Middle(const kit::Rect& r)

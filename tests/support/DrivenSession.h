@@ -39,6 +39,8 @@ public:
     void Release(int x, int y, std::uint16_t button = kit::kLeftButton);
     void Click(int x, int y, std::uint16_t button = kit::kLeftButton);
     void CloseHostWindow();
+    // Closes the desktop window and answers NO when asked "   Save Current PCB?".
+    void QuitByDesktopWindow();
 
     // --- What a user does with windows, by what they read on the screen ---------------------
     // Clicks in the middle of an object (a button, a field, a list entry).

@@ -56,7 +56,7 @@ int Run(const ExportOptions& options)
         return status;
     }
     case ExportCommand::Pcb:
-        if (const int error = WriteBoardFile(options.output, board)) {
+        if (const int error = WriteBoardFile(options.output, board).error) {
             std::cerr << "veldrin-export: cannot write " << options.output << ": " << std::strerror(error) << "\n";
             return kCannotOpen;
         }

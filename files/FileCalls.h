@@ -1,0 +1,16 @@
+// The system calls that board files are written and closed with. A test replaces them to
+// make a save fail part of the way (a full disk, a failing device) on a healthy machine.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+
+struct FileCalls {
+    ssize_t (*write)(int descriptor, const void* data, std::size_t size);
+    int (*fsync)(int descriptor);
+    int (*close)(int descriptor);
+};
+
+// The calls in use; the system's own unless a test changed them.
+FileCalls& BoardFileCalls();
