@@ -1,7 +1,6 @@
 #include "commands/FileCommands.h"
 
 #include <cstring>
-#include <functional>
 #include <memory>
 
 #include "boardwindow/Redraw.h"
@@ -36,10 +35,8 @@ bool Interrupted()
     return desktop && desktop->loops.Unwinding();
 }
 
-// Runs the file selection window; `chosen` gets the path the moment the user makes the
-// choice, while the window is still open.
-void RunFileDialog(const std::string& title, const std::string& directory, const std::string& mask,
-                   const std::function<void(const std::string&)>& chosen)
+// Runs the file selection window; the path of the file chosen, or "".
+std::string RunFileDialog(const std::string& title, const std::string& directory, const std::string& mask)
 {
     auto dialog = std::make_unique<FileDialog>(10, 10);
     dialog->SetTitle(title);
@@ -47,13 +44,15 @@ void RunFileDialog(const std::string& title, const std::string& directory, const
     dialog->SetFileName(mask);
     dialog->FillLists();
     FileDialog* shown = kit::CurrentDesktop()->windows.Add(std::move(dialog));
+    std::string path;
     kit::Event event;
     kit::RunModalLoop(
         *shown, event,
         [&](kit::Event& e) {
-            if (e.type == kFileChosenEvent) chosen(JoinPath(shown->Directory(), shown->FileName()));
+            if (e.type == kFileChosenEvent) path = JoinPath(shown->Directory(), shown->FileName());
         },
         false);
+    return path;
 }
 
 // Asks whether to save the board first and saves it when told to. True when the caller
@@ -93,15 +92,17 @@ bool LoadBoardFile(const std::string& path)
 
 std::string AskFilePath(const std::string& title, const std::string& directory, const std::string& mask)
 {
-    std::string path;
-    RunFileDialog(title, directory, mask, [&](const std::string& chosen) { path = chosen; });
+    const std::string path = RunFileDialog(title, directory, mask);
     return Interrupted() ? std::string() : path;
 }
 
+// The board is read once the dialog has closed: a message about a file that cannot be
+// opened then shows on its own, instead of being closed at once by the dialog's close
+// event still waiting in the queue.
 void LoadPcbCommand()
 {
-    RunFileDialog("Load PCB...", settings.pcbDirectory, kBoardMask,
-                  [](const std::string& path) { LoadBoardFile(path); });
+    const std::string path = AskFilePath("Load PCB...", settings.pcbDirectory, kBoardMask);
+    if (!path.empty()) LoadBoardFile(path);
 }
 
 void SavePcbCommand()

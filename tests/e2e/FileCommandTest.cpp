@@ -1,0 +1,483 @@
+// The File menu driven headless: the file selection window over real temporary
+// directories, Load, Save, Clear and Quit with their questions, and saves that fail.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "dialogs/FileDialog.h"
+#include "files/FileCalls.h"
+#include "kit/Keys.h"
+#include "kit/ListWindow.h"
+#include "kit/Prompt.h"
+#include "kit/TextField.h"
+#include "model/ObjectList.h"
+#include "settings/Settings.h"
+#include "tests/support/ProgramDriver.h"
+#include "tests/support/Subprocess.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kExampleBoard = fs::path(VELDRIN_TEST_FIXTURES) / "boards/example.pcb";
+const char* const kErrorTitle = " - ERROR - ";
+
+// Inside the area Clear PCB empties, on layer 1 and on layer 2; and reaching outside it.
+const char* const kClearBoard =
+    "trace {\n LEVEL 1\nposition 500 500 900 500\nwidth 12\n}\n"
+    "trace {\n LEVEL 2\nposition 500 700 900 700\nwidth 12\n}\n"
+    "trace {\n LEVEL 1\nposition 15000 500 17000 500\nwidth 12\n}\n"
+    "QUIT\n";
+
+void WriteText(const fs::path& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string ReadText(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+int BoardObjects()
+{
+    int count = 0;
+    for (const BoardObject& object : *Board) {
+        (void)object;
+        ++count;
+    }
+    return count;
+}
+
+// A message with its blanks taken out, since the error window wraps its lines there.
+std::string WithoutBlanks(std::string text)
+{
+    std::erase(text, ' ');
+    return text;
+}
+
+std::vector<std::string> Texts(const kit::ListWindow& list)
+{
+    std::vector<std::string> texts;
+    for (int i = 0; i < list.Count(); ++i) texts.push_back(list.Item(i)->Text());
+    return texts;
+}
+
+std::vector<std::string> NamesIn(const fs::path& directory)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(directory)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// What the export tool writes for a board file of the directory: the board as the
+// editor holds it after reading the file.
+std::string Exported(const fs::path& directory, const std::string& name)
+{
+    const CommandResult result = RunCommand(
+        {std::string(VELDRIN_BINARY_DIR) + "/tools/export/veldrin-export", "pcb", name, "EXPORTED.PCB"}, directory);
+    EXPECT_EQ(result.status, 0) << result.errors;
+    std::string text = ReadText(directory / "EXPORTED.PCB");
+    fs::remove(directory / "EXPORTED.PCB");
+    return text;
+}
+
+// The editor in a directory of its own, past its intro when it shows one.
+class Editor : public ProgramDriver {
+public:
+    explicit Editor(std::vector<std::string> arguments = {},
+                    const std::function<void(const fs::path&)>& prepare = {})
+        : ProgramDriver(std::move(arguments), prepare)
+    {
+        if (Front() && Front()->Title() == " - Veldrin V2.7 Intro - ") Key(kit::keys::kEnter);
+    }
+
+    ~Editor() override
+    {
+        if (!Finished()) QuitByDesktopWindow();
+    }
+
+    void File(const std::string& item) { ChooseMenu(" ~File ", item); }
+    FileDialog* Dialog() { return dynamic_cast<FileDialog*>(Front()); }
+    // Types a file name into the dialog's name field (which has the focus) and presses Enter.
+    void Name(const std::string& name)
+    {
+        Type(name);
+        Key(kit::keys::kEnter);
+    }
+    void Answer(bool yes) { ClickButton(yes ? "YES" : "NO"); }
+    // The message of the error window in front without its blanks, or "".
+    std::string Error()
+    {
+        kit::Window* front = Front();
+        if (!front || front->Title() != kErrorTitle) return "";
+        auto fields = ObjectsOf<kit::TextField>(*front);
+        std::string text;
+        for (const std::string& line : fields.at(0)->Lines()) text += line;
+        return WithoutBlanks(text);
+    }
+    fs::path Path(const std::string& name) const { return WorkingDirectory() / name; }
+};
+
+void CopyExample(const fs::path& directory)
+{
+    fs::copy_file(kExampleBoard, directory / "EXAMPLE.PCB");
+}
+
+// --- Save, Load -------------------------------------------------------------------------------
+
+TEST(SavePcb, WritesWhatTheExportToolWritesForTheSameBoard)
+{
+    Editor editor({"EXAMPLE.PCB"}, CopyExample);
+    editor.File("~Save PCB");
+    FileDialog* dialog = editor.Dialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->Title(), "Save PCB...");
+    EXPECT_EQ(dialog->Directory(), editor.WorkingDirectory().string());
+    EXPECT_EQ(dialog->FileName(), "*.PCB");
+    EXPECT_EQ(Texts(dialog->FileList()), std::vector<std::string>{"EXAMPLE.PCB"});
+    editor.Name("copy.pcb");
+    EXPECT_EQ(editor.Dialog(), nullptr);
+
+    EXPECT_EQ(ReadText(editor.Path("copy.pcb")), Exported(editor.WorkingDirectory(), "EXAMPLE.PCB"));
+}
+
+TEST(SavePcb, AnEmptyBoardIsTheSingleLineQuit)
+{
+    Editor editor;
+    editor.File("~Save PCB");
+    editor.Name("EMPTY.PCB");
+    EXPECT_EQ(ReadText(editor.Path("EMPTY.PCB")), "QUIT\r\n");
+}
+
+TEST(SavePcb, KeepsTheOldFilesPermissionsAndLeavesNoTemporaryFile)
+{
+    Editor editor({"EXAMPLE.PCB"}, CopyExample);
+    chmod(editor.Path("EXAMPLE.PCB").c_str(), 0640);
+    WriteText(editor.Path("OLD.PCB"), "QUIT\r\n");
+    chmod(editor.Path("OLD.PCB").c_str(), 0604);
+    const auto names = NamesIn(editor.WorkingDirectory());
+    editor.File("~Save PCB");
+    editor.Name("OLD.PCB");
+    struct stat status{};
+    ASSERT_EQ(stat(editor.Path("OLD.PCB").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0604u);
+    EXPECT_EQ(ReadText(editor.Path("OLD.PCB")), Exported(editor.WorkingDirectory(), "EXAMPLE.PCB"));
+    EXPECT_EQ(NamesIn(editor.WorkingDirectory()), names);
+}
+
+TEST(SavePcb, CancelWritesNothing)
+{
+    Editor editor({"EXAMPLE.PCB"}, CopyExample);
+    const auto before = NamesIn(editor.WorkingDirectory());
+    editor.File("~Save PCB");
+    editor.Type("NEW.PCB");
+    editor.ClickButton("~Cancel");
+    EXPECT_EQ(editor.Dialog(), nullptr);
+    editor.File("~Save PCB");
+    editor.Key(kit::keys::kEscape);
+    EXPECT_EQ(editor.Dialog(), nullptr);
+    EXPECT_EQ(NamesIn(editor.WorkingDirectory()), before);
+}
+
+TEST(LoadPcb, TwiceGivesEveryObjectTwice)
+{
+    Editor editor({}, CopyExample);
+    for (int load = 1; load <= 2; ++load) {
+        editor.File("~Load PCB");
+        FileDialog* dialog = editor.Dialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->Title(), "Load PCB...");
+        editor.ClickEntry(dialog->FileList(), "EXAMPLE.PCB");
+        ASSERT_EQ(editor.Dialog(), dialog) << "a file entry only fills the name field";
+        EXPECT_EQ(dialog->FileName(), "EXAMPLE.PCB");
+        EXPECT_EQ(BoardObjects(), 4 * (load - 1));
+        editor.ClickButton("~OK");
+        EXPECT_EQ(editor.Dialog(), nullptr);
+        EXPECT_EQ(BoardObjects(), 4 * load);
+    }
+}
+
+TEST(LoadPcb, AFileThatCannotBeOpenedIsReported)
+{
+    Editor editor;
+    editor.File("~Load PCB");
+    editor.Name("MISSING.PCB");
+    ASSERT_NE(editor.Front(), nullptr);
+    EXPECT_EQ(editor.Front()->Title(), kErrorTitle);
+    EXPECT_EQ(ObjectsOf<kit::Prompt>(*editor.Front()).at(0)->Text(), "Error openning file.");
+    editor.Key(kit::keys::kEnter);
+    EXPECT_EQ(editor.Dialog(), nullptr);
+    EXPECT_EQ(BoardObjects(), 0);
+}
+
+// --- Clear and Quit -----------------------------------------------------------------------------
+
+TEST(ClearPcb, AnsweredNoLeavesWhatLiesOutsideOrOnHiddenLayers)
+{
+    Editor editor({"CLEAR.PCB"}, [](const fs::path& d) { WriteText(d / "CLEAR.PCB", kClearBoard); });
+    ASSERT_EQ(BoardObjects(), 3);
+    editor.ChooseWindowMenu(*editor.BoardWindows().at(0), "~Layer");
+    const auto lists = ObjectsOf<kit::ListWindow>(*editor.Front());
+    editor.ClickEntry(*lists.at(0), " Layer 2 ");  // the On/Off list: hide layer 2
+    editor.ClickButton("OK");
+    editor.File("~Clear PCB");
+    editor.Answer(false);
+    EXPECT_EQ(BoardObjects(), 2);
+    for (const BoardObject& object : *Board) {
+        std::int16_t x = 0, y = 0;
+        object.UpperRight(x, y);
+        EXPECT_TRUE(object.Layer() == 2 || x > 16000);
+    }
+}
+
+TEST(ClearPcb, AnsweredYesSavesFirstAndCancelClearsNothing)
+{
+    Editor editor({"EXAMPLE.PCB"}, CopyExample);
+    editor.File("~Clear PCB");
+    editor.Answer(true);
+    editor.ClickButton("~Cancel");
+    EXPECT_EQ(BoardObjects(), 4);
+    editor.File("~Clear PCB");
+    editor.Answer(true);
+    editor.Name("KEPT.PCB");
+    EXPECT_EQ(BoardObjects(), 1) << "the component reaches below 0, 0";
+    EXPECT_EQ(ReadText(editor.Path("KEPT.PCB")), Exported(editor.WorkingDirectory(), "EXAMPLE.PCB"));
+}
+
+TEST(Quit, AnsweredNoEndsWithStatusZeroAndTheSettingsWritten)
+{
+    Editor editor({"EXAMPLE.PCB"}, CopyExample);
+    editor.File("~Quit");
+    editor.Answer(false);
+    ASSERT_TRUE(editor.Finished());
+    EXPECT_EQ(editor.Finish(), 0);
+    EXPECT_TRUE(editor.FileExists("VELDRIN.CFG"));
+}
+
+TEST(Quit, AnsweredYesThenCancelledGoesOnWithTheBoardUnchanged)
+{
+    Editor editor({"EXAMPLE.PCB"}, CopyExample);
+    editor.File("~Quit");
+    editor.Answer(true);
+    ASSERT_NE(editor.Dialog(), nullptr);
+    editor.ClickButton("~Cancel");
+    EXPECT_FALSE(editor.Finished());
+    EXPECT_EQ(editor.Dialog(), nullptr);
+    EXPECT_EQ(BoardObjects(), 4);
+    EXPECT_EQ(editor.StatusText(), " Ready.");
+}
+
+TEST(Quit, ClosingTheDesktopWindowAsksAndSavesBeforeItEnds)
+{
+    Editor editor({"EXAMPLE.PCB"}, CopyExample);
+    editor.ChooseMenu(" ~Setup ", "~Grid");  // from inside a dialog
+    editor.CloseHostWindow();
+    ASSERT_FALSE(editor.Finished());
+    EXPECT_EQ(editor.WindowTitled("Set Grid & Snap"), nullptr);
+    editor.Answer(true);
+    editor.Name("LAST.PCB");
+    ASSERT_TRUE(editor.Finished());
+    EXPECT_EQ(editor.Finish(), 0);
+    EXPECT_EQ(ReadText(editor.Path("LAST.PCB")), Exported(editor.WorkingDirectory(), "EXAMPLE.PCB"));
+    EXPECT_TRUE(editor.FileExists("VELDRIN.CFG"));
+}
+
+// --- Saves that fail ----------------------------------------------------------------------------
+
+// Makes every board file write take half of what it is given and then fail as a full
+// disk does, for as long as it lives.
+class HalfWayFailure {
+public:
+    HalfWayFailure() : saved_(BoardFileCalls()) { BoardFileCalls().write = WriteHalf; }
+    ~HalfWayFailure() { BoardFileCalls() = saved_; }
+    HalfWayFailure(const HalfWayFailure&) = delete;
+    HalfWayFailure& operator=(const HalfWayFailure&) = delete;
+
+private:
+    static ssize_t WriteHalf(int descriptor, const void* data, std::size_t size)
+    {
+        static bool wroteHalf = false;
+        wroteHalf = !wroteHalf;
+        if (!wroteHalf || size < 2) {
+            errno = ENOSPC;
+            return -1;
+        }
+        return ::write(descriptor, data, size / 2);
+    }
+    FileCalls saved_;
+};
+
+struct FailingSave {
+    const char* name;
+    std::string typedName;       // what the user types in the dialog
+    bool halfWay;                // the disk fills up while writing
+    std::string expectedMessage; // before the path
+};
+
+void PrintTo(const FailingSave& save, std::ostream* out)
+{
+    *out << save.name;
+}
+
+class FailingSaveTest : public testing::TestWithParam<FailingSave> {
+protected:
+    // Saves through the given command, checks the message and that nothing changed on disk.
+    void SaveFails(Editor& editor, const std::function<void()>& command)
+    {
+        const FailingSave& save = GetParam();
+        const auto names = NamesIn(editor.WorkingDirectory());
+        const std::string old = ReadText(editor.Path("OLD.PCB"));
+        {
+            std::optional<HalfWayFailure> failure;
+            if (save.halfWay) failure.emplace();
+            command();
+            editor.Name(save.typedName);
+        }
+        const std::string path = (editor.WorkingDirectory() / save.typedName).string();
+        EXPECT_EQ(editor.Error(), WithoutBlanks(save.expectedMessage + path));
+        editor.Key(kit::keys::kEnter);
+        EXPECT_EQ(editor.Front()->Title(), "Position");
+        EXPECT_EQ(ReadText(editor.Path("OLD.PCB")), old) << "the old file byte for byte";
+        EXPECT_EQ(NamesIn(editor.WorkingDirectory()), names) << "no temporary file left";
+    }
+};
+
+TEST_P(FailingSaveTest, SavePcbReportsItAndLeavesTheOldFile)
+{
+    Editor editor({"EXAMPLE.PCB"}, [](const fs::path& d) {
+        CopyExample(d);
+        WriteText(d / "OLD.PCB", "QUIT\r\n");
+    });
+    SaveFails(editor, [&] { editor.File("~Save PCB"); });
+}
+
+TEST_P(FailingSaveTest, ClearPcbClearsNothing)
+{
+    Editor editor({"EXAMPLE.PCB"}, [](const fs::path& d) {
+        CopyExample(d);
+        WriteText(d / "OLD.PCB", "QUIT\r\n");
+    });
+    SaveFails(editor, [&] {
+        editor.File("~Clear PCB");
+        editor.Answer(true);
+    });
+    EXPECT_EQ(BoardObjects(), 4);
+}
+
+TEST_P(FailingSaveTest, QuitDoesNotQuit)
+{
+    Editor editor({"EXAMPLE.PCB"}, [](const fs::path& d) {
+        CopyExample(d);
+        WriteText(d / "OLD.PCB", "QUIT\r\n");
+    });
+    SaveFails(editor, [&] {
+        editor.File("~Quit");
+        editor.Answer(true);
+    });
+    EXPECT_FALSE(editor.Finished());
+    EXPECT_EQ(BoardObjects(), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, FailingSaveTest,
+    testing::Values(FailingSave{"IntoAMissingDirectory", "missing/OLD.PCB", false,
+                                std::string(std::strerror(ENOENT)) + " Error opening file:"},
+                    FailingSave{"HalfWay", "OLD.PCB", true, std::string(std::strerror(ENOSPC)) + " Error writing file:"}),
+    [](const testing::TestParamInfo<FailingSave>& info) { return std::string(info.param.name); });
+
+// --- The file selection window ------------------------------------------------------------------
+
+TEST(FileDialog, ParentEntryStopsAtTheRoot)
+{
+    Editor editor({}, [](const fs::path& d) { WriteText(d / "VELDRIN.CFG", "/\r\n/\r\n12\r\n60\r\n60\r\n100\r\n100\r\n"); });
+    editor.File("~Load PCB");
+    FileDialog* dialog = editor.Dialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->Directory(), "/");
+    editor.ClickEntry(dialog->DirectoryList(), "..");
+    EXPECT_EQ(dialog->Directory(), "/");
+    EXPECT_EQ(Texts(dialog->DirectoryList()).at(0), "..");
+    EXPECT_NE(Texts(dialog->DirectoryList()).size(), 1u);
+}
+
+TEST(FileDialog, WalksIntoASubdirectoryWithBlanksAndBack)
+{
+    Editor editor({}, [](const fs::path& d) {
+        fs::create_directory(d / "My Boards");
+        fs::copy_file(kExampleBoard, d / "My Boards" / "inner.pcb");
+        fs::create_directory(d / ".hidden");
+    });
+    editor.File("~Load PCB");
+    FileDialog* dialog = editor.Dialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(Texts(dialog->DirectoryList()), (std::vector<std::string>{"..", "My Boards"}));
+    EXPECT_EQ(Texts(dialog->FileList()), std::vector<std::string>{"(None)"});
+    editor.ClickEntry(dialog->DirectoryList(), "My Boards");
+    EXPECT_EQ(dialog->Directory(), (editor.WorkingDirectory() / "My Boards").string());
+    EXPECT_EQ(Texts(dialog->FileList()), std::vector<std::string>{"inner.pcb"});
+    editor.ClickEntry(dialog->FileList(), "inner.pcb");
+    editor.ClickButton("~OK");
+    EXPECT_EQ(BoardObjects(), 4);
+
+    editor.File("~Load PCB");
+    dialog = editor.Dialog();
+    EXPECT_EQ(dialog->Directory(), editor.WorkingDirectory().string()) << "the setting is left alone";
+    editor.ClickEntry(dialog->DirectoryList(), "My Boards");
+    editor.ClickEntry(dialog->DirectoryList(), "..");
+    EXPECT_EQ(dialog->Directory(), editor.WorkingDirectory().string());
+    editor.Key(kit::keys::kEscape);
+}
+
+TEST(FileDialog, AMaskTypedInLowerCaseListsTheMatchingFiles)
+{
+    Editor editor({}, [](const fs::path& d) {
+        for (const char* name : {"A.CMP", "b.cmp", "C.PCB", "notes.txt"}) WriteText(d / name, "QUIT\n");
+    });
+    editor.File("~Load PCB");
+    FileDialog* dialog = editor.Dialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(Texts(dialog->FileList()), std::vector<std::string>{"C.PCB"});
+    editor.Type("*.cmp");
+    editor.Key(kit::keys::kTab);
+    EXPECT_EQ(Texts(dialog->FileList()), (std::vector<std::string>{"A.CMP", "b.cmp"}));
+    // A mask confirmed as a name lists its files too, and names no file.
+    editor.Key(kit::keys::kShiftTab);  // back from "~OK" into the name field
+    editor.Type("*.txt");
+    editor.Key(kit::keys::kEnter);
+    ASSERT_EQ(editor.Dialog(), dialog);
+    EXPECT_EQ(dialog->FileName(), "*.txt");
+    EXPECT_EQ(Texts(dialog->FileList()), std::vector<std::string>{"notes.txt"});
+    editor.ClickButton("~Cancel");
+}
+
+TEST(FileDialog, ADirectoryThatCannotBeReadListsOnlyTheParentAndNone)
+{
+    Editor editor({}, [](const fs::path& d) {
+        fs::create_directory(d / "gone");
+        fs::create_directory(d / "kept");
+    });
+    editor.File("~Load PCB");
+    FileDialog* dialog = editor.Dialog();
+    ASSERT_NE(dialog, nullptr);
+    fs::remove(editor.Path("gone"));  // taken away while the dialog shows it
+    editor.ClickEntry(dialog->DirectoryList(), "gone");
+    EXPECT_EQ(Texts(dialog->DirectoryList()), std::vector<std::string>{".."});
+    EXPECT_EQ(Texts(dialog->FileList()), std::vector<std::string>{"(None)"});
+    editor.ClickEntry(dialog->DirectoryList(), "..");
+    EXPECT_EQ(Texts(dialog->DirectoryList()), (std::vector<std::string>{"..", "kept"}));
+    editor.ClickButton("~Cancel");
+}
+
+}  // namespace
