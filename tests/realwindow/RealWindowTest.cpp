@@ -19,6 +19,7 @@
 namespace {
 
 const std::string kEditor = std::string(VELDRIN_BINARY_DIR) + "/app/veldrin";
+const std::filesystem::path kExampleBoard = std::filesystem::path(VELDRIN_TEST_FIXTURES) / "boards/example.pcb";
 
 // The intro box: 42 x 10 cells in the middle of the 80 x 34 cell screen, title bar on top.
 constexpr int kIntroLeft = 19 * 8;
@@ -46,10 +47,16 @@ protected:
         if (!server.Running()) GTEST_SKIP() << "no Xvfb here";
         if (!ProgramOnPath("xdotool")) GTEST_SKIP() << "no xdotool here";
         directory = MakeTemporaryDirectory();
-        editor = std::make_unique<EditorProcess>(kEditor, server.Name(), directory);
+    }
+
+    // Starts the editor with these arguments, in the test's directory, and finds its window.
+    void StartEditor(const std::vector<std::string>& arguments = {})
+    {
+        editor = std::make_unique<EditorProcess>(kEditor, server.Name(), directory, arguments);
         if (const auto found = EditorWindow::Find(server, "Veldrin", 20)) window.emplace(*found);
         ASSERT_TRUE(window) << "the editor's window did not appear; it printed: " << editor->Output();
     }
+
     void TearDown() override
     {
         editor.reset();
@@ -74,6 +81,7 @@ protected:
 
 TEST_F(EditorOnXServer, IntroInTheMiddleClosesWithEnterAndTheDesktopCloseEndsTheProgram)
 {
+    ASSERT_NO_FATAL_FAILURE(StartEditor());
 
     EditorWindow::Picture picture = WaitForColour(*window, 320, kIntroTitleRow, kit::Blue);
     ASSERT_EQ(picture.width, 640 * picture.scale);
@@ -127,6 +135,7 @@ std::string SettingsLines(const std::string& configuration)
 // same after every step, and end with the same settings when its desktop window closes.
 TEST_F(EditorOnXServer, MenusByKeysAndMouseLookAsInTheHeadlessProgram)
 {
+    ASSERT_NO_FATAL_FAILURE(StartEditor());
     ProgramDriver twin;
     ASSERT_EQ(WaitUntilShows(*window, twin.Screen()), 0) << "start-up with the intro";
 
@@ -175,6 +184,27 @@ TEST_F(EditorOnXServer, MenusByKeysAndMouseLookAsInTheHeadlessProgram)
     twin.QuitByDesktopWindow();
     EXPECT_EQ(twin.Finish(), 0);
     EXPECT_EQ(SettingsLines(ReadWholeFile(directory / "VELDRIN.CFG")), SettingsLines(twin.ReadFile("VELDRIN.CFG")));
+}
+
+// Save PCB with keys only: Alt+F and S open the file window with its name field ready,
+// the typed name and Enter save the board, which reads back as the export tool writes it.
+TEST_F(EditorOnXServer, SavesABoardThroughTheFileWindowWithKeysOnly)
+{
+    std::filesystem::copy_file(kExampleBoard, directory / "EXAMPLE.PCB");
+    ASSERT_NO_FATAL_FAILURE(StartEditor({"EXAMPLE.PCB"}));
+    for (const char* key : {"alt+f", "s", "k", "e", "y", "s", "period", "p", "c", "b", "Return"}) window->PressKey(key);
+    const std::filesystem::path saved = directory / "keys.pcb";
+    for (int attempt = 0; attempt < 100 && !std::filesystem::exists(saved); ++attempt) usleep(100'000);
+    ASSERT_TRUE(std::filesystem::exists(saved)) << "the board was not saved";
+
+    const ProcessResult result = QuitByDesktopWindow();
+    ASSERT_TRUE(result.exited);
+    EXPECT_EQ(result.status, 0);
+    const CommandResult exported =
+        RunCommand({std::string(VELDRIN_BINARY_DIR) + "/tools/export/veldrin-export", "pcb", "EXAMPLE.PCB", "OUT.PCB"},
+                   directory);
+    ASSERT_EQ(exported.status, 0) << exported.errors;
+    EXPECT_EQ(ReadWholeFile(saved), ReadWholeFile(directory / "OUT.PCB"));
 }
 
 TEST(RealWindow, WithoutADisplayTheEditorSaysSoAndEndsWithStatusOne)

@@ -83,10 +83,12 @@ XServer::~XServer()
 // --- The editor's process ---------------------------------------------------------------------
 
 EditorProcess::EditorProcess(const std::string& program, const std::string& displayName,
-                             const std::filesystem::path& directory)
+                             const std::filesystem::path& directory, const std::vector<std::string>& arguments)
     : directory_(directory)
 {
-    pid_ = SpawnProcess({program}, EnvironmentWithDisplay(displayName), directory, directory / "stdout.txt", {});
+    std::vector<std::string> command{program};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    pid_ = SpawnProcess(command, EnvironmentWithDisplay(displayName), directory, directory / "stdout.txt", {});
 }
 
 EditorProcess::~EditorProcess()

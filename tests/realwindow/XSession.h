@@ -35,9 +35,10 @@ struct ProcessResult {
 
 class EditorProcess {
 public:
-    // Starts the program with DISPLAY set to `displayName` (empty: no DISPLAY at all) in
-    // `directory`, its standard output going to a file there.
-    EditorProcess(const std::string& program, const std::string& displayName, const std::filesystem::path& directory);
+    // Starts the program with its arguments and DISPLAY set to `displayName` (empty: no
+    // DISPLAY at all) in `directory`, its standard output going to a file there.
+    EditorProcess(const std::string& program, const std::string& displayName, const std::filesystem::path& directory,
+                  const std::vector<std::string>& arguments = {});
     ~EditorProcess();
     ProcessResult WaitForExit(int seconds);
     std::string Output() const;
