@@ -148,6 +148,9 @@ void Painter::FillRect(const Rect& area, std::uint8_t colour)
 {
     screen_->Touch();
     const Rect clipped = area.Intersect(clip_);
+    // An area beside the clip leaves its left side right of its right side; drawn as a
+    // span it would run backwards across the clip.
+    if (clipped.Empty()) return;
     for (int y = clipped.top; y <= clipped.bottom; ++y) HorizontalLine(clipped.left, clipped.right, y, colour);
 }
 

@@ -25,6 +25,26 @@ TEST(Painter, ClippedFiguresNeverWriteOutsideTheClip)
     }
 }
 
+// Rectangles beside, above, below and around the clip: only their overlap is filled (a
+// rectangle right of the clip once ran backwards across it).
+TEST(Painter, FillRectFillsOnlyWhereItMeetsTheClip)
+{
+    const Rect clip{10, 5, 25, 20};
+    const Rect areas[] = {{30, 8, 35, 12}, {0, 8, 5, 12}, {12, 0, 20, 3}, {12, 22, 20, 29}, {20, 15, 35, 29}};
+    for (const Rect& area : areas) {
+        Screen screen(40, 30);
+        Painter painter(screen, clip);
+        painter.FillRect(area, Yellow);
+        const Rect filled = area.Intersect(clip);
+        for (int y = 0; y < 30; ++y) {
+            for (int x = 0; x < 40; ++x) {
+                const bool inside = !filled.Empty() && filled.Contains(x, y);
+                ASSERT_EQ(screen.Get(x, y), inside ? Yellow : 0) << x << "," << y << " area " << area.left;
+            }
+        }
+    }
+}
+
 TEST(Painter, ExclusiveOrTwiceRestoresTheScreen)
 {
     Screen screen(64, 48);
