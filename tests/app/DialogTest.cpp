@@ -27,11 +27,6 @@ public:
     }
 };
 
-// The question dialog at (10, 10): its buttons in screen pixels (border 3, no title).
-constexpr int kQuestionRow = 143 + 3 * 14 + 6;
-constexpr int kYesX = 83 + 18 * 8 + 20;
-constexpr int kNoX = 83 + 8 * 8 + 20;
-
 struct Answer {
     const char* name;
     std::function<void(DialogSession&)> act;
@@ -61,8 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
         Answer{"Enter", [](DialogSession& s) { s.Key(kit::keys::kEnter); }, -1},
         // The keypad's Enter answers YES too, or "Save?" answered with it would lose the board.
         Answer{"KeypadEnter", [](DialogSession& s) { s.Key(kit::keys::kKeypadEnter); }, -1},
-        Answer{"YesButton", [](DialogSession& s) { s.Click(kYesX, kQuestionRow); }, -1},
-        Answer{"NoButton", [](DialogSession& s) { s.Click(kNoX, kQuestionRow); }, 0},
+        Answer{"YesButton", [](DialogSession& s) { s.ClickButton("YES"); }, -1},
+        Answer{"NoButton", [](DialogSession& s) { s.ClickButton("NO"); }, 0},
         // A close that is not Enter (the desktop window's close cancels dialogs this way).
         Answer{"Close", [](DialogSession& s) { s.Send(kit::Event::OfType(kit::kCloseEvent, kit::keys::kEscape)); }, 0}),
     [](const testing::TestParamInfo<Answer>& info) { return info.param.name; });
@@ -74,7 +69,7 @@ TEST(Dialog, QuestionIgnoresClicksBesideItsButtons)
     session.Click(5, 5);
     session.Key(kit::keys::kEscape);
     EXPECT_FALSE(session.Finished());
-    session.Click(kNoX, kQuestionRow);
+    session.ClickButton("NO");
     EXPECT_EQ(session.Finish(), 0);
 }
 
@@ -107,14 +102,9 @@ TEST(Dialog, IntroSitsInTheMiddleAndClosesWithItsButton)
     EXPECT_EQ(intro->Title(), " - Veldrin V2.7 Intro - ");
     EXPECT_EQ(intro->Frame(), (kit::Rect{152, 168, 152 + 42 * 8 - 1, 168 + 10 * 14 - 1}));
     session.Screen().SavePng(testing::TempDir() + "intro-dialog.png");
-    session.Click(155 + 18 * 8 + 20, 187 + 6 * 14 + 6);  // "OK"
+    session.ClickButton("OK");
     EXPECT_EQ(session.Finish(), 0);
 }
-
-// The text dialog at (10, 10), 60 x 13 cells: client area from (83, 159).
-constexpr int kTextButtonsRow = 159 + 7 * 14 + 6;
-constexpr int kTextOkX = 83 + 10 * 8 + 30;
-constexpr int kTextCancelX = 83 + 20 * 8 + 30;
 
 class TextDialogTest : public testing::Test {
 protected:
@@ -142,7 +132,7 @@ TEST_F(TextDialogTest, OkTakesStringSizeAndDirection)
     session->Type("R12");
     EnterSizeAndTurn(*session, "250");
     session->Screen().SavePng(testing::TempDir() + "text-dialog.png");
-    session->Click(kTextOkX, kTextButtonsRow);
+    session->ClickButton("OK");
     EXPECT_EQ(session->Finish(), 1);
     EXPECT_EQ(text, "R12");
     EXPECT_EQ(settings.textSize, 250);
@@ -153,7 +143,7 @@ TEST_F(TextDialogTest, CancelStillKeepsTheChosenSizeAndDirection)
 {
     auto session = Open();
     EnterSizeAndTurn(*session, "40");
-    session->Click(kTextCancelX, kTextButtonsRow);
+    session->ClickButton("Cancel");
     EXPECT_EQ(session->Finish(), 0);
     EXPECT_EQ(settings.textSize, 40);
     EXPECT_EQ(settings.textDirection, 2);
@@ -165,7 +155,7 @@ TEST_F(TextDialogTest, EnterDoesNotCloseIt)
     session->Type("A");
     session->Key(kit::keys::kEnter);
     EXPECT_FALSE(session->Finished());
-    session->Click(kTextOkX, kTextButtonsRow);
+    session->ClickButton("OK");
     EXPECT_EQ(session->Finish(), 1);
 }
 
@@ -174,7 +164,7 @@ TEST_F(TextDialogTest, RefusesTheDoubleQuoteAndMoreThan29Characters)
     auto session = Open();
     session->Type("A\"B");
     session->Type(std::string(40, 'c'));
-    session->Click(kTextOkX, kTextButtonsRow);
+    session->ClickButton("OK");
     EXPECT_EQ(session->Finish(), 1);
     EXPECT_EQ(text, "AB" + std::string(27, 'c'));
 }
@@ -184,7 +174,7 @@ TEST_F(TextDialogTest, ShowsAll29CharactersOfAFullBuffer)
     text = std::string(29, 'z');
     auto session = Open();
     session->Type("more");
-    session->Click(kTextOkX, kTextButtonsRow);
+    session->ClickButton("OK");
     EXPECT_EQ(session->Finish(), 1);
     EXPECT_EQ(text, std::string(29, 'z'));
 }
