@@ -25,12 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadText(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-}
-
 // Runs `operation` on a board of one trace, with the component directory `directory`.
 class ComponentSession : public DrivenSession {
 public:
@@ -80,7 +74,7 @@ TEST_F(ComponentFileTest, SaveComponentWritesTheWholeBoardWhereTheUserSays)
     session.Type("part.cmp");
     session.Key(kit::keys::kEnter);
     EXPECT_EQ(session.Finish(), 0);
-    EXPECT_EQ(ReadText(directory / "part.cmp"), ComponentSession::written);
+    EXPECT_EQ(ReadWholeFile(directory / "part.cmp"), ComponentSession::written);
 }
 
 TEST_F(ComponentFileTest, LoadComponentReadsTheChosenFileAndSaysWhetherItDid)

@@ -38,27 +38,6 @@ const char* const kClearBoard =
     "trace {\n LEVEL 1\nposition 15000 500 17000 500\nwidth 12\n}\n"
     "QUIT\n";
 
-void WriteText(const fs::path& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-std::string ReadText(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-}
-
-int BoardObjects()
-{
-    int count = 0;
-    for (const BoardObject& object : *Board) {
-        (void)object;
-        ++count;
-    }
-    return count;
-}
-
 // A message with its blanks taken out, since the error window wraps its lines there.
 std::string WithoutBlanks(std::string text)
 {
@@ -88,7 +67,7 @@ std::string Exported(const fs::path& directory, const std::string& name)
     const CommandResult result = RunCommand(
         {std::string(VELDRIN_BINARY_DIR) + "/tools/export/veldrin-export", "pcb", name, "EXPORTED.PCB"}, directory);
     EXPECT_EQ(result.status, 0) << result.errors;
-    std::string text = ReadText(directory / "EXPORTED.PCB");
+    std::string text = ReadWholeFile(directory / "EXPORTED.PCB");
     fs::remove(directory / "EXPORTED.PCB");
     return text;
 }
@@ -150,7 +129,7 @@ TEST(SavePcb, WritesWhatTheExportToolWritesForTheSameBoard)
     editor.Name("copy.pcb");
     EXPECT_EQ(editor.Dialog(), nullptr);
 
-    EXPECT_EQ(ReadText(editor.Path("copy.pcb")), Exported(editor.WorkingDirectory(), "EXAMPLE.PCB"));
+    EXPECT_EQ(ReadWholeFile(editor.Path("copy.pcb")), Exported(editor.WorkingDirectory(), "EXAMPLE.PCB"));
 }
 
 TEST(SavePcb, AnEmptyBoardIsTheSingleLineQuit)
@@ -158,14 +137,14 @@ TEST(SavePcb, AnEmptyBoardIsTheSingleLineQuit)
     Editor editor;
     editor.File("~Save PCB");
     editor.Name("EMPTY.PCB");
-    EXPECT_EQ(ReadText(editor.Path("EMPTY.PCB")), "QUIT\r\n");
+    EXPECT_EQ(ReadWholeFile(editor.Path("EMPTY.PCB")), "QUIT\r\n");
 }
 
 TEST(SavePcb, KeepsTheOldFilesPermissionsAndLeavesNoTemporaryFile)
 {
     Editor editor({"EXAMPLE.PCB"}, CopyExample);
     chmod(editor.Path("EXAMPLE.PCB").c_str(), 0640);
-    WriteText(editor.Path("OLD.PCB"), "QUIT\r\n");
+    WriteWholeFile(editor.Path("OLD.PCB"), "QUIT\r\n");
     chmod(editor.Path("OLD.PCB").c_str(), 0604);
     const auto names = NamesIn(editor.WorkingDirectory());
     editor.File("~Save PCB");
@@ -173,7 +152,7 @@ TEST(SavePcb, KeepsTheOldFilesPermissionsAndLeavesNoTemporaryFile)
     struct stat status{};
     ASSERT_EQ(stat(editor.Path("OLD.PCB").c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0604u);
-    EXPECT_EQ(ReadText(editor.Path("OLD.PCB")), Exported(editor.WorkingDirectory(), "EXAMPLE.PCB"));
+    EXPECT_EQ(ReadWholeFile(editor.Path("OLD.PCB")), Exported(editor.WorkingDirectory(), "EXAMPLE.PCB"));
     EXPECT_EQ(NamesIn(editor.WorkingDirectory()), names);
 }
 
@@ -202,10 +181,10 @@ TEST(LoadPcb, TwiceGivesEveryObjectTwice)
         editor.ClickEntry(dialog->FileList(), "EXAMPLE.PCB");
         ASSERT_EQ(editor.Dialog(), dialog) << "a file entry only fills the name field";
         EXPECT_EQ(dialog->FileName(), "EXAMPLE.PCB");
-        EXPECT_EQ(BoardObjects(), 4 * (load - 1));
+        EXPECT_EQ(BoardObjectCount(), 4 * (load - 1));
         editor.ClickButton("~OK");
         EXPECT_EQ(editor.Dialog(), nullptr);
-        EXPECT_EQ(BoardObjects(), 4 * load);
+        EXPECT_EQ(BoardObjectCount(), 4 * load);
     }
 }
 
@@ -219,22 +198,22 @@ TEST(LoadPcb, AFileThatCannotBeOpenedIsReported)
     EXPECT_EQ(ObjectsOf<kit::Prompt>(*editor.Front()).at(0)->Text(), "Error openning file.");
     editor.Key(kit::keys::kEnter);
     EXPECT_EQ(editor.Dialog(), nullptr);
-    EXPECT_EQ(BoardObjects(), 0);
+    EXPECT_EQ(BoardObjectCount(), 0);
 }
 
 // --- Clear and Quit -----------------------------------------------------------------------------
 
 TEST(ClearPcb, AnsweredNoLeavesWhatLiesOutsideOrOnHiddenLayers)
 {
-    Editor editor({"CLEAR.PCB"}, [](const fs::path& d) { WriteText(d / "CLEAR.PCB", kClearBoard); });
-    ASSERT_EQ(BoardObjects(), 3);
+    Editor editor({"CLEAR.PCB"}, [](const fs::path& d) { WriteWholeFile(d / "CLEAR.PCB", kClearBoard); });
+    ASSERT_EQ(BoardObjectCount(), 3);
     editor.ChooseWindowMenu(*editor.BoardWindows().at(0), "~Layer");
     const auto lists = ObjectsOf<kit::ListWindow>(*editor.Front());
     editor.ClickEntry(*lists.at(0), " Layer 2 ");  // the On/Off list: hide layer 2
     editor.ClickButton("OK");
     editor.File("~Clear PCB");
     editor.Answer(false);
-    EXPECT_EQ(BoardObjects(), 2);
+    EXPECT_EQ(BoardObjectCount(), 2);
     for (const BoardObject& object : *Board) {
         std::int16_t x = 0, y = 0;
         object.UpperRight(x, y);
@@ -248,12 +227,12 @@ TEST(ClearPcb, AnsweredYesSavesFirstAndCancelClearsNothing)
     editor.File("~Clear PCB");
     editor.Answer(true);
     editor.ClickButton("~Cancel");
-    EXPECT_EQ(BoardObjects(), 4);
+    EXPECT_EQ(BoardObjectCount(), 4);
     editor.File("~Clear PCB");
     editor.Answer(true);
     editor.Name("KEPT.PCB");
-    EXPECT_EQ(BoardObjects(), 1) << "the component reaches below 0, 0";
-    EXPECT_EQ(ReadText(editor.Path("KEPT.PCB")), Exported(editor.WorkingDirectory(), "EXAMPLE.PCB"));
+    EXPECT_EQ(BoardObjectCount(), 1) << "the component reaches below 0, 0";
+    EXPECT_EQ(ReadWholeFile(editor.Path("KEPT.PCB")), Exported(editor.WorkingDirectory(), "EXAMPLE.PCB"));
 }
 
 TEST(Quit, AnsweredNoEndsWithStatusZeroAndTheSettingsWritten)
@@ -275,7 +254,7 @@ TEST(Quit, AnsweredYesThenCancelledGoesOnWithTheBoardUnchanged)
     editor.ClickButton("~Cancel");
     EXPECT_FALSE(editor.Finished());
     EXPECT_EQ(editor.Dialog(), nullptr);
-    EXPECT_EQ(BoardObjects(), 4);
+    EXPECT_EQ(BoardObjectCount(), 4);
     EXPECT_EQ(editor.StatusText(), " Ready.");
 }
 
@@ -290,7 +269,7 @@ TEST(Quit, ClosingTheDesktopWindowAsksAndSavesBeforeItEnds)
     editor.Name("LAST.PCB");
     ASSERT_TRUE(editor.Finished());
     EXPECT_EQ(editor.Finish(), 0);
-    EXPECT_EQ(ReadText(editor.Path("LAST.PCB")), Exported(editor.WorkingDirectory(), "EXAMPLE.PCB"));
+    EXPECT_EQ(ReadWholeFile(editor.Path("LAST.PCB")), Exported(editor.WorkingDirectory(), "EXAMPLE.PCB"));
     EXPECT_TRUE(editor.FileExists("VELDRIN.CFG"));
 }
 
@@ -338,7 +317,7 @@ protected:
     {
         const FailingSave& save = GetParam();
         const auto names = NamesIn(editor.WorkingDirectory());
-        const std::string old = ReadText(editor.Path("OLD.PCB"));
+        const std::string old = ReadWholeFile(editor.Path("OLD.PCB"));
         {
             std::optional<HalfWayFailure> failure;
             if (save.halfWay) failure.emplace();
@@ -349,7 +328,7 @@ protected:
         EXPECT_EQ(editor.Error(), WithoutBlanks(save.expectedMessage + path));
         editor.Key(kit::keys::kEnter);
         EXPECT_EQ(editor.Front()->Title(), "Position");
-        EXPECT_EQ(ReadText(editor.Path("OLD.PCB")), old) << "the old file byte for byte";
+        EXPECT_EQ(ReadWholeFile(editor.Path("OLD.PCB")), old) << "the old file byte for byte";
         EXPECT_EQ(NamesIn(editor.WorkingDirectory()), names) << "no temporary file left";
     }
 };
@@ -358,7 +337,7 @@ TEST_P(FailingSaveTest, SavePcbReportsItAndLeavesTheOldFile)
 {
     Editor editor({"EXAMPLE.PCB"}, [](const fs::path& d) {
         CopyExample(d);
-        WriteText(d / "OLD.PCB", "QUIT\r\n");
+        WriteWholeFile(d / "OLD.PCB", "QUIT\r\n");
     });
     SaveFails(editor, [&] { editor.File("~Save PCB"); });
 }
@@ -367,27 +346,27 @@ TEST_P(FailingSaveTest, ClearPcbClearsNothing)
 {
     Editor editor({"EXAMPLE.PCB"}, [](const fs::path& d) {
         CopyExample(d);
-        WriteText(d / "OLD.PCB", "QUIT\r\n");
+        WriteWholeFile(d / "OLD.PCB", "QUIT\r\n");
     });
     SaveFails(editor, [&] {
         editor.File("~Clear PCB");
         editor.Answer(true);
     });
-    EXPECT_EQ(BoardObjects(), 4);
+    EXPECT_EQ(BoardObjectCount(), 4);
 }
 
 TEST_P(FailingSaveTest, QuitDoesNotQuit)
 {
     Editor editor({"EXAMPLE.PCB"}, [](const fs::path& d) {
         CopyExample(d);
-        WriteText(d / "OLD.PCB", "QUIT\r\n");
+        WriteWholeFile(d / "OLD.PCB", "QUIT\r\n");
     });
     SaveFails(editor, [&] {
         editor.File("~Quit");
         editor.Answer(true);
     });
     EXPECT_FALSE(editor.Finished());
-    EXPECT_EQ(BoardObjects(), 4);
+    EXPECT_EQ(BoardObjectCount(), 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -401,7 +380,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FileDialog, ParentEntryStopsAtTheRoot)
 {
-    Editor editor({}, [](const fs::path& d) { WriteText(d / "VELDRIN.CFG", "/\r\n/\r\n12\r\n60\r\n60\r\n100\r\n100\r\n"); });
+    Editor editor({}, [](const fs::path& d) { WriteWholeFile(d / "VELDRIN.CFG", "/\r\n/\r\n12\r\n60\r\n60\r\n100\r\n100\r\n"); });
     editor.File("~Load PCB");
     FileDialog* dialog = editor.Dialog();
     ASSERT_NE(dialog, nullptr);
@@ -429,7 +408,7 @@ TEST(FileDialog, WalksIntoASubdirectoryWithBlanksAndBack)
     EXPECT_EQ(Texts(dialog->FileList()), std::vector<std::string>{"inner.pcb"});
     editor.ClickEntry(dialog->FileList(), "inner.pcb");
     editor.ClickButton("~OK");
-    EXPECT_EQ(BoardObjects(), 4);
+    EXPECT_EQ(BoardObjectCount(), 4);
 
     editor.File("~Load PCB");
     dialog = editor.Dialog();
@@ -443,7 +422,7 @@ TEST(FileDialog, WalksIntoASubdirectoryWithBlanksAndBack)
 TEST(FileDialog, AMaskTypedInLowerCaseListsTheMatchingFiles)
 {
     Editor editor({}, [](const fs::path& d) {
-        for (const char* name : {"A.CMP", "b.cmp", "C.PCB", "notes.txt"}) WriteText(d / name, "QUIT\n");
+        for (const char* name : {"A.CMP", "b.cmp", "C.PCB", "notes.txt"}) WriteWholeFile(d / name, "QUIT\n");
     });
     editor.File("~Load PCB");
     FileDialog* dialog = editor.Dialog();

@@ -14,6 +14,7 @@
 #include "model/ObjectList.h"
 #include "settings/Settings.h"
 #include "tests/support/ProgramDriver.h"
+#include "tests/support/Subprocess.h"
 #include "view/PositionWindow.h"
 
 namespace {
@@ -24,28 +25,6 @@ const std::string kExampleBoard = std::string(VELDRIN_TEST_FIXTURES) + "/boards/
 std::string DefaultConfiguration(const std::filesystem::path& directory)
 {
     return directory.string() + "\r\n" + directory.string() + "\r\n12\r\n60\r\n60\r\n100\r\n100\r\n";
-}
-
-void WriteText(const std::filesystem::path& path, const std::string& text)
-{
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-std::string ReadText(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-}
-
-int BoardObjects()
-{
-    int count = 0;
-    for (const BoardObject& object : *Board) {
-        (void)object;
-        ++count;
-    }
-    return count;
 }
 
 // The text of the first prompt in a window (the message of an error or question).
@@ -129,12 +108,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Startup, ABoardNamedOnTheCommandLineIsShownWithoutTheIntro)
 {
     ProgramDriver program({"boards/demo/EXAMPLE.PCB"}, [](const std::filesystem::path& directory) {
-        WriteText(directory / "boards/demo/EXAMPLE.PCB", ReadText(kExampleBoard));
+        WriteWholeFile(directory / "boards/demo/EXAMPLE.PCB", ReadWholeFile(kExampleBoard));
     });
     EXPECT_EQ(program.WindowTitled(kIntroTitle), program.BoardWindows()[0]);  // no intro box
     EXPECT_EQ(program.Front()->Title(), "Position");
     EXPECT_EQ(settings.pcbDirectory, "boards/demo/");
-    EXPECT_EQ(BoardObjects(), 4);
+    EXPECT_EQ(BoardObjectCount(), 4);
     EXPECT_EQ(program.StatusText(), " Ready.");
     // The trace on layer 1 from (500, 500) to (900, 500) is drawn in its layer's colour.
     const kit::Point middle = program.PixelOf(750, 500);
@@ -144,11 +123,11 @@ TEST(Startup, ABoardNamedOnTheCommandLineIsShownWithoutTheIntro)
 TEST(Startup, OnlyTheLastBoardIsLoadedAndABareNameEmptiesTheBoardDirectory)
 {
     ProgramDriver program({"missing/FIRST.PCB", "EXAMPLE.PCB"}, [](const std::filesystem::path& directory) {
-        WriteText(directory / "EXAMPLE.PCB", ReadText(kExampleBoard));
+        WriteWholeFile(directory / "EXAMPLE.PCB", ReadWholeFile(kExampleBoard));
     });
     EXPECT_EQ(program.Front()->Title(), "Position");  // no error box
     EXPECT_EQ(settings.pcbDirectory, "");
-    EXPECT_EQ(BoardObjects(), 4);
+    EXPECT_EQ(BoardObjectCount(), 4);
     program.QuitByDesktopWindow();
     EXPECT_EQ(program.Finish(), 0);
     EXPECT_EQ(program.ReadFile("VELDRIN.CFG").substr(0, 2), "\r\n");  // the empty directory is kept
@@ -163,7 +142,7 @@ TEST(Startup, ABoardThatCannotBeOpenedGivesTwoMessagesAndAnEmptyBoard)
     EXPECT_EQ(MessageOf(program.Front()), "Error loading file.");
     program.Key(kit::keys::kEnter);
     EXPECT_EQ(program.Front()->Title(), "Position");
-    EXPECT_EQ(BoardObjects(), 0);
+    EXPECT_EQ(BoardObjectCount(), 0);
     EXPECT_EQ(settings.pcbDirectory, "nowhere/");
     EXPECT_EQ(program.StatusText(), " Ready.");
 }
@@ -189,7 +168,7 @@ TEST(Startup, ReadsTheConfigurationAndWritesItBack)
 {
     const std::string stored = "/boards\r\n/parts\r\n20\r\n80\r\n70\r\n50\r\n25\r\n";
     ProgramDriver program({}, [&](const std::filesystem::path& directory) {
-        WriteText(directory / "VELDRIN.CFG", stored);
+        WriteWholeFile(directory / "VELDRIN.CFG", stored);
     });
     EXPECT_EQ(settings.pcbDirectory, "/boards");
     EXPECT_EQ(settings.traceWidth, 20);
@@ -205,7 +184,7 @@ TEST(Startup, LeavesAReadOnlyConfigurationAlone)
 {
     const std::string stored = "/boards\n/parts\n20\n80\n70\n50\n25\n";
     ProgramDriver program({}, [&](const std::filesystem::path& directory) {
-        WriteText(directory / "VELDRIN.CFG", stored);
+        WriteWholeFile(directory / "VELDRIN.CFG", stored);
         chmod((directory / "VELDRIN.CFG").c_str(), 0444);
     });
     EXPECT_EQ(settings.traceWidth, 12);  // not read: the file could not be opened for update

@@ -10,6 +10,7 @@
 #include "app/Program.h"
 #include "kit/Desktop.h"
 #include "kit/WindowManager.h"
+#include "model/ObjectList.h"
 #include "view/Mapping.h"
 
 namespace {
@@ -118,4 +119,9 @@ void ProgramDriver::MoveTo(int boardX, int boardY)
 {
     const kit::Point at = PixelOf(boardX, boardY);
     MoveMouse(at.x, at.y);
+}
+
+int BoardObjectCount()
+{
+    return Board ? static_cast<int>(std::distance(Board->begin(), Board->end())) : 0;
 }

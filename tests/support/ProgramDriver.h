@@ -12,6 +12,9 @@
 #include "kit/Window.h"
 #include "tests/support/DrivenSession.h"
 
+// How many objects the Board holds at its top level.
+int BoardObjectCount();
+
 class ProgramDriver : public DrivenSession {
 public:
     // `arguments` follow the program name. `prepare` runs in the working directory before

@@ -62,6 +62,12 @@ std::filesystem::path MakeTemporaryDirectory()
     return pattern;
 }
 
+void WriteWholeFile(const std::filesystem::path& path, const std::string& text)
+{
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
 std::string ReadWholeFile(const std::filesystem::path& path)
 {
     std::ifstream file(path, std::ios::binary);

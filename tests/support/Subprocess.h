@@ -29,3 +29,5 @@ CommandResult RunCommand(const std::vector<std::string>& arguments, const std::f
 
 std::filesystem::path MakeTemporaryDirectory();
 std::string ReadWholeFile(const std::filesystem::path& path);
+// Writes `text` byte for byte, making the directories on the way.
+void WriteWholeFile(const std::filesystem::path& path, const std::string& text);
