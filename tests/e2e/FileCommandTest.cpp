@@ -310,10 +310,16 @@ void PrintTo(const FailingSave& save, std::ostream* out)
     *out << save.name;
 }
 
+// The example board on screen, and an old board file that a failing save must not harm.
 class FailingSaveTest : public testing::TestWithParam<FailingSave> {
 protected:
+    Editor editor{{"EXAMPLE.PCB"}, [](const fs::path& d) {
+                      CopyExample(d);
+                      WriteWholeFile(d / "OLD.PCB", "QUIT\r\n");
+                  }};
+
     // Saves through the given command, checks the message and that nothing changed on disk.
-    void SaveFails(Editor& editor, const std::function<void()>& command)
+    void SaveFails(const std::function<void()>& command)
     {
         const FailingSave& save = GetParam();
         const auto names = NamesIn(editor.WorkingDirectory());
@@ -335,20 +341,12 @@ protected:
 
 TEST_P(FailingSaveTest, SavePcbReportsItAndLeavesTheOldFile)
 {
-    Editor editor({"EXAMPLE.PCB"}, [](const fs::path& d) {
-        CopyExample(d);
-        WriteWholeFile(d / "OLD.PCB", "QUIT\r\n");
-    });
-    SaveFails(editor, [&] { editor.File("~Save PCB"); });
+    SaveFails([&] { editor.File("~Save PCB"); });
 }
 
 TEST_P(FailingSaveTest, ClearPcbClearsNothing)
 {
-    Editor editor({"EXAMPLE.PCB"}, [](const fs::path& d) {
-        CopyExample(d);
-        WriteWholeFile(d / "OLD.PCB", "QUIT\r\n");
-    });
-    SaveFails(editor, [&] {
+    SaveFails([&] {
         editor.File("~Clear PCB");
         editor.Answer(true);
     });
@@ -357,11 +355,7 @@ TEST_P(FailingSaveTest, ClearPcbClearsNothing)
 
 TEST_P(FailingSaveTest, QuitDoesNotQuit)
 {
-    Editor editor({"EXAMPLE.PCB"}, [](const fs::path& d) {
-        CopyExample(d);
-        WriteWholeFile(d / "OLD.PCB", "QUIT\r\n");
-    });
-    SaveFails(editor, [&] {
+    SaveFails([&] {
         editor.File("~Quit");
         editor.Answer(true);
     });
