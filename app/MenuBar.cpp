@@ -6,6 +6,9 @@
 
 #include "app/HelpTopics.h"
 #include "boardwindow/BoardWindow.h"
+#include "commands/BlockCommands.h"
+#include "commands/DrawCommands.h"
+#include "commands/EditCommands.h"
 #include "commands/FileCommands.h"
 #include "dialogs/Dialogs.h"
 #include "dialogs/SetupDialogs.h"
@@ -56,17 +59,28 @@ std::vector<kit::MenuEntry> FileMenu()
     };
 }
 
-// The drawing and editing commands come with their own items' functions.
+template <Command Run>
+constexpr kit::ItemFunction OnView = CommandItem<Run, CommandNeeds::View>;
+
 std::vector<kit::MenuEntry> DrawMenu()
 {
-    return {{"~Line"}, {"~Trace"}, {"~Pin"}, {"~Hole"}, {"T~ext"}};
+    return {
+        {"~Line", OnView<LineCommand>}, {"~Trace", OnView<TraceCommand>}, {"~Pin", OnView<PinCommand>},
+        {"~Hole", OnView<HoleCommand>}, {"T~ext", OnView<TextCommand>},
+    };
 }
 
 std::vector<kit::MenuEntry> EditMenu()
 {
     return {
-        {"~Delete"},     {"~Move"},      {"~Copy"},         {"Block Delete"},
-        {"Block Move"},  {"Block Copy"}, {"Block ~Rotate"}, {"Modify"},
+        {"~Delete", OnView<DeleteCommand>},
+        {"~Move", OnView<MoveCommand>},
+        {"~Copy", OnView<CopyCommand>},
+        {"Block Delete", OnView<BlockDeleteCommand>},
+        {"Block Move", OnView<BlockMoveCommand>},
+        {"Block Copy", OnView<BlockCopyCommand>},
+        {"Block ~Rotate", OnView<BlockRotateCommand>},
+        {"Modify", OnView<ModifyCommand>},
     };
 }
 

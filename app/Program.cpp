@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/ComponentKeys.h"
 #include "app/HelpFile.h"
 #include "app/MenuBar.h"
 #include "boardwindow/BoardWindow.h"
@@ -130,6 +131,7 @@ int RunVeldrin(const std::vector<std::string>& arguments, kit::Backend& backend)
 
     kit::WindowManager& windows = session.Windows();
     AddMenuBar(windows);
+    InstallComponentKeys();
 
     settings.pcbDirectory = WorkingDirectory();
     settings.componentDirectory = WorkingDirectory();

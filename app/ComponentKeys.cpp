@@ -1,0 +1,43 @@
+#include "app/ComponentKeys.h"
+
+#include <cstdint>
+
+#include "boardwindow/BoardWindow.h"
+#include "commands/ComponentCommands.h"
+#include "kit/Event.h"
+#include "view/CommandRunner.h"
+
+namespace {
+
+struct ComponentKey {
+    int function;  // F2 is 2
+    Command command;
+};
+
+constexpr ComponentKey kComponentKeys[] = {
+    {2, PlaceComponentCommand}, {3, CreateComponentCommand}, {4, ExplodeCommand}, {5, PlacePinCommand},
+    {6, PlaceRefCommand},       {7, PlaceTypeCommand},       {8, EditFieldCommand},
+};
+
+std::uint16_t FunctionKey(int number)
+{
+    return static_cast<std::uint16_t>(kit::keys::kF1 + ((number - 1) << 8));
+}
+
+bool RunComponentKey(std::uint16_t rawCode)
+{
+    for (const ComponentKey& key : kComponentKeys) {
+        if (rawCode == FunctionKey(key.function)) {
+            RunCommand(key.command, CommandNeeds::View);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void InstallComponentKeys()
+{
+    SetBoardWindowKeys(RunComponentKey);
+}

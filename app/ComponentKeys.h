@@ -1,0 +1,11 @@
+// The keys of the component commands, which have no menu items: in a board window,
+//
+//   F2 Load Component (place a component file)   F6 Place Ref (reference designator)
+//   F3 Save Component (the board as a component) F7 Place Type (type designator)
+//   F4 Disassemble                               F8 Edit Field (edit texts)
+//   F5 Place Pin (connection point)
+//
+// Each runs through the command runner like a menu item.
+#pragma once
+
+void InstallComponentKeys();

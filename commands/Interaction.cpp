@@ -1,0 +1,69 @@
+#include "commands/Interaction.h"
+
+#include "dialogs/Dialogs.h"
+#include "kit/Desktop.h"
+#include "kit/EventManager.h"
+#include "model/BoardObject.h"
+#include "model/ObjectList.h"
+#include "view/Drawing.h"
+#include "view/PointEntry.h"
+
+bool PickedPoint::Cancelled() const
+{
+    return (buttons & kCancelButton) != 0;
+}
+
+bool PickedPoint::Left() const
+{
+    return (buttons & kAcceptButton) != 0;
+}
+
+namespace {
+
+PickedPoint Pick()
+{
+    PickedPoint point;
+    int screenX = 0;
+    int screenY = 0;
+    point.buttons = PickPoint(CurrentView, point.x, point.y, screenX, screenY);
+    return point;
+}
+
+}  // namespace
+
+PickedPoint WaitForPress()
+{
+    PickedPoint point = Pick();
+    while (!(point.buttons & kAnyButton)) point = Pick();
+    return point;
+}
+
+PickedPoint WaitForRelease()
+{
+    PickedPoint point = Pick();
+    while (point.buttons & kAnyButton) point = Pick();
+    return point;
+}
+
+void CloseMenus()
+{
+    if (kit::Desktop* desktop = kit::CurrentDesktop()) {
+        desktop->events.Put(kit::Event::OfType(kit::kCloseTemporaryEvent));
+    }
+}
+
+void RubberBand(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2)
+{
+    DrawLine(CurrentView, x1, y1, x2, y2, kHighlightColour, 1);
+}
+
+BoardObject* SelectObject(const char* prompt, const char* nothingFound, bool& cancelled)
+{
+    StatusLine(CurrentView, "%s", prompt);
+    cancelled = WaitForPress().Cancelled();
+    if (cancelled) return nullptr;
+    const PickedPoint released = WaitForRelease();
+    BoardObject* chosen = Board ? Board->FindAt(released.x, released.y) : nullptr;
+    if (!chosen) ErrorDialog("%s", nothingFound);
+    return chosen;
+}

@@ -1,0 +1,49 @@
+// The ways every editing command talks to the user, so that each command reads as the
+// straight list of its steps:
+//
+//   - a press: PickPoint again and again until a button shows; the right button (or a
+//     press outside the view, which PickPoint reports as the right button) cancels;
+//   - a release wait: PickPoint until no button shows, the point then being where the
+//     buttons were let go;
+//   - the object selection step the single-object commands share.
+//
+// All of them work on the CurrentView. While the command is being ended from outside (an
+// item chosen meanwhile, the desktop window closed), PickPoint reports cancels, so every
+// step ends at once.
+#pragma once
+
+#include <cstdint>
+
+#include "view/BoardView.h"
+
+class BoardObject;
+
+// A board point with the buttons that were down when it was taken.
+struct PickedPoint {
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+    std::uint16_t buttons = 0;
+
+    bool Cancelled() const;  // the right button
+    bool Left() const;       // the left button (the middle one is not the left one)
+};
+
+// Waits for a press and gives its point.
+PickedPoint WaitForPress();
+
+// Waits until every button is up; the point is where they were let go.
+PickedPoint WaitForRelease();
+
+// Posts the close-temporary event, which closes the open pull-down menu before the
+// command takes its first point.
+void CloseMenus();
+
+// Draws a rubber-band line on the current view in exclusive-or mode; the same line drawn
+// again takes it away.
+void RubberBand(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2);
+
+// One cycle of object selection: shows `prompt`, waits for a press (a cancel sets
+// `cancelled` and gives none), waits for the release, then offers the objects under the
+// release point one by one (" Select? "). When none is taken, `nothingFound` is shown in
+// an error dialog and none is returned.
+BoardObject* SelectObject(const char* prompt, const char* nothingFound, bool& cancelled);
