@@ -1,0 +1,1 @@
+// End-to-end tests of the Component commands; written with the commands.
