@@ -1,19 +1,151 @@
 #include "commands/EditCommands.h"
 
-// Still to be written: each command only returns.
+#include <optional>
 
+#include "commands/Interaction.h"
+#include "kit/Desktop.h"
+#include "model/BoardObject.h"
+#include "model/BoardUnits.h"
+#include "model/ObjectList.h"
+#include "view/Mapping.h"
+#include "view/PointEntry.h"
+
+namespace {
+
+// What a command says at its selection prompt, when nothing was taken, and when it ends.
+struct CommandTexts {
+    const char* prompt;
+    const char* nothingFound;
+    const char* closing;
+};
+
+constexpr CommandTexts kDeleteTexts{" Select object: ", " Nothing found!", " Ready"};
+constexpr CommandTexts kMoveTexts{" Move - Select object: ", " Nothing found!", " Ready."};
+constexpr CommandTexts kCopyTexts{" Select object: ", "Nothing found!", " Ready."};
+constexpr CommandTexts kModifyTexts{" Select object: ", " Nothing found!", " Ready"};
+
+// The two points of a Move or a Copy.
+struct PointTexts {
+    const char* from;
+    const char* to;
+};
+
+constexpr PointTexts kMovePoints{" Move - FROM position: ", " Move - TO position: "};
+constexpr PointTexts kCopyPoints{" Copy - Enter FROM position: ", " Copy - Enter TO position: "};
+
+// Whether the command is being ended from outside (an item chosen meanwhile, or the
+// desktop window closed). Its presses then only report cancels, and where the right button
+// counts as a point it must not be taken for one.
+bool Interrupted()
+{
+    const kit::Desktop* desktop = kit::CurrentDesktop();
+    return desktop && desktop->loops.Unwinding();
+}
+
+// Offers objects for `act` until the user cancels at the selection prompt.
+template <typename Action>
+void ForEachSelected(const CommandTexts& texts, Action act)
+{
+    for (;;) {
+        bool cancelled = false;
+        BoardObject* object = SelectObject(texts.prompt, texts.nothingFound, cancelled);
+        if (cancelled) break;
+        if (object) act(*object);
+    }
+    StatusLine(CurrentView, "%s", texts.closing);
+    WaitForRelease();
+}
+
+// A point pressed with any button: here the right button gives a point, it does not
+// cancel. A press beside the view's board rectangle gives none: it is no board point (it
+// may be the press that opens a menu, to choose another item). None as well when the
+// command is being ended from outside.
+std::optional<PickedPoint> PointWithAnyButton(const char* prompt)
+{
+    StatusLine(CurrentView, "%s", prompt);
+    const PickedPoint point = WaitForPress();
+    if (Interrupted() || !CurrentView || OutsideBoardRectangle(*CurrentView, point.x, point.y)) return std::nullopt;
+    return point;
+}
+
+struct Offset {
+    std::int16_t dx;
+    std::int16_t dy;
+};
+
+// The FROM and TO points as an offset; none when either press gave no point.
+std::optional<Offset> AskOffset(const PointTexts& texts)
+{
+    const std::optional<PickedPoint> from = PointWithAnyButton(texts.from);
+    if (!from) return std::nullopt;
+    WaitForRelease();
+    const std::optional<PickedPoint> to = PointWithAnyButton(texts.to);
+    if (!to) return std::nullopt;
+    return Offset{Wrap(to->x - from->x), Wrap(to->y - from->y)};
+}
+
+// Asks FROM and TO and acts by the offset between them. The last button is let go before
+// the next selection starts, so that a pointer moved while it is still held down is not
+// taken for the next selection's press (with the right button that would end the command).
+template <typename Action>
+void ActByOffset(const PointTexts& texts, Action act)
+{
+    if (const std::optional<Offset> offset = AskOffset(texts)) act(*offset);
+    WaitForRelease();
+}
+
+// Takes `object` out of `list` or out of any component in it, and destroys it. A component
+// left without members goes too: it has no figure, so nothing could select it any more,
+// yet its empty box would count as inside almost every rectangle. Recursion goes as deep
+// as components are nested, like drawing and selection do.
+bool DeleteFromList(ObjectList& list, BoardObject* object)
+{
+    if (list.Remove(object)) return true;
+    for (BoardObject& candidate : list) {
+        ObjectList* members = candidate.Members();
+        if (!members || !DeleteFromList(*members, object)) continue;
+        if (members->Empty()) list.Remove(&candidate);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// A member of a component is taken out of its component.
 void DeleteCommand()
 {
+    ForEachSelected(kDeleteTexts, [](BoardObject& object) {
+        object.Erase();
+        if (Board) DeleteFromList(*Board, &object);
+    });
 }
 
+// A member of a component moves inside its component.
 void MoveCommand()
 {
+    ForEachSelected(kMoveTexts, [](BoardObject& object) {
+        ActByOffset(kMovePoints, [&object](Offset offset) {
+            object.Erase();
+            object.MoveBy(offset.dx, offset.dy);
+            object.Draw();
+        });
+    });
 }
 
+// The copy goes to the front of the Board, also when the source is a component member.
 void CopyCommand()
 {
+    ForEachSelected(kCopyTexts, [](BoardObject& object) {
+        ActByOffset(kCopyPoints, [&object](Offset offset) { object.CopyBy(offset.dx, offset.dy); });
+    });
 }
 
 void ModifyCommand()
 {
+    ForEachSelected(kModifyTexts, [](BoardObject& object) {
+        object.Erase();
+        object.ApplySettings();
+        object.Draw();
+    });
 }
