@@ -1,0 +1,35 @@
+// The random steps of the soak: what a restless user does with the editor. Every step is
+// drawn from the generator only, so a seed gives the same session again.
+#pragma once
+
+#include <random>
+#include <string>
+
+#include "tests/support/ProgramDriver.h"
+
+class SoakUser {
+public:
+    SoakUser(ProgramDriver& program, std::mt19937& random) : program_(program), random_(random) {}
+
+    // Takes one step and says what it was.
+    std::string Step();
+
+    // Answers and closes whatever dialogs are open, so that the menu bar works again.
+    void CloseDialogs();
+
+private:
+    int Below(int limit) { return std::uniform_int_distribution<int>(0, limit - 1)(random_); }
+    bool OneIn(int chances) { return Below(chances) == 0; }
+
+    std::string RandomStep();
+    std::string AnswerFileWindow();
+    std::string AnswerDialog();
+    std::string ChooseMenuItem();
+    std::string UseBoardPoints();
+    std::string UseWindow();
+    std::string PressKey();
+    std::string ClickAnywhere();
+
+    ProgramDriver& program_;
+    std::mt19937& random_;
+};

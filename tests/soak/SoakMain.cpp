@@ -1,0 +1,177 @@
+// The soak: a long, random but reproducible session of a restless user with the whole
+// editor, headless. After every step it checks that nothing broke (see SoakChecks.h); a
+// step that takes too long counts as a hang. At the end it saves the board and reads it
+// back. On a fault it prints the seed and the step, so that
+//     veldrin_soak --seed S --steps N
+// replays the session up to the fault.
+//
+//     veldrin_soak [--seed S] [--steps N] [--seconds T] [--trace]
+// runs until N steps or T seconds have passed, whichever comes first (default: 2000 steps);
+// --trace prints every step.
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include "dialogs/FileDialog.h"
+#include "kit/Keys.h"
+#include "tests/soak/SoakActions.h"
+#include "tests/soak/SoakChecks.h"
+#include "tests/support/ProgramDriver.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Options {
+    unsigned long seed = 0;
+    long steps = 2000;
+    long seconds = 0;  // 0: no time limit
+    bool trace = false;  // every step to the error stream
+};
+
+Options ReadOptions(int argc, char** argv)
+{
+    Options options;
+    options.seed = static_cast<unsigned long>(Clock::now().time_since_epoch().count() % 1000000);
+    for (int i = 1; i < argc; ++i) {
+        const std::string name = argv[i];
+        if (name == "--trace") {
+            options.trace = true;
+            continue;
+        }
+        const long value = i + 1 < argc ? std::strtol(argv[++i], nullptr, 10) : 0;
+        if (name == "--seed") options.seed = static_cast<unsigned long>(value);
+        if (name == "--steps") options.steps = value;
+        if (name == "--seconds") options.seconds = value;
+    }
+    return options;
+}
+
+// Ends the whole process when one step takes longer than a user would ever wait.
+class HangWatch {
+public:
+    explicit HangWatch(const Options& options) : options_(options), thread_([this] { Watch(); }) {}
+    ~HangWatch()
+    {
+        done_ = true;
+        thread_.join();
+    }
+    void StepStarted(long step)
+    {
+        step_ = step;
+        started_ = Clock::now().time_since_epoch().count();
+    }
+
+private:
+    void Watch()
+    {
+        while (!done_) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            const auto started = Clock::time_point(Clock::duration(started_.load()));
+            if (started_ != 0 && Clock::now() - started > std::chrono::seconds(30)) {
+                std::fprintf(stderr, "soak: step %ld hangs; replay with --seed %lu --steps %ld\n", step_.load(),
+                             options_.seed, step_.load() + 1);
+                std::_Exit(3);
+            }
+        }
+    }
+
+    const Options& options_;
+    std::atomic<bool> done_{false};
+    std::atomic<long> step_{0};
+    std::atomic<Clock::rep> started_{0};
+    std::thread thread_;
+};
+
+std::unique_ptr<ProgramDriver> StartProgram()
+{
+    auto program = std::make_unique<ProgramDriver>();
+    program->Key(kit::keys::kEnter);  // the intro
+    return program;
+}
+
+int Fail(const Options& options, long step, const std::string& what, const std::deque<std::string>& recent)
+{
+    std::cerr << "soak: " << what << "\n  after step " << step << "; the last steps were:\n";
+    for (const std::string& done : recent) std::cerr << "    " << done << "\n";
+    std::cerr << "  replay with: veldrin_soak --seed " << options.seed << " --steps " << step + 1 << "\n";
+    return 1;
+}
+
+std::string FrontTitle(ProgramDriver& program)
+{
+    if (program.Finished()) return "(the program ended)";
+    const kit::Window* front = program.Front();
+    return front ? "\"" + front->Title() + "\"" : "nothing";
+}
+
+// Saves the board through the File menu and reads the file back. The board directory may
+// have been changed on the way (to a name inside the working directory, since the soak
+// types no "/"); the file goes where the file window says, made first if need be.
+std::string SaveAndReadBack(ProgramDriver& program, SoakUser& user)
+{
+    user.CloseDialogs();
+    if (program.Finished()) return {};
+    try {
+        program.ChooseMenu(" ~File ", "~Save PCB");
+    } catch (const std::logic_error& refused) {
+        return std::string("the File menu did not work: ") + refused.what() + "; in front: " + FrontTitle(program);
+    }
+    auto* dialog = dynamic_cast<FileDialog*>(program.Front());
+    if (!dialog) return "Save PCB opened no file window; in front: " + FrontTitle(program);
+    const std::filesystem::path directory = dialog->Directory();
+    std::filesystem::create_directories(directory);
+    program.Type("FINAL.PCB");
+    program.Key(kit::keys::kEnter);
+    const std::filesystem::path saved = directory / "FINAL.PCB";
+    if (!std::filesystem::exists(saved)) return "the board was not saved; in front: " + FrontTitle(program);
+    return RoundTripDifference(saved.string());
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const Options options = ReadOptions(argc, argv);
+    std::cout << "soak: seed " << options.seed << std::endl;
+    std::mt19937 random(options.seed);
+    HangWatch watch(options);
+    const Clock::time_point end = Clock::now() + std::chrono::seconds(options.seconds);
+    std::unique_ptr<ProgramDriver> program = StartProgram();
+    std::deque<std::string> recent;
+    long step = 0;
+    long runs = 1;
+    for (; step < options.steps && (options.seconds == 0 || Clock::now() < end); ++step) {
+        watch.StepStarted(step);
+        SoakUser user(*program, random);
+        recent.push_back(user.Step());
+        if (options.trace) std::cerr << step << ": " << recent.back() << "  [front: " << FrontTitle(*program) << "]\n";
+        if (recent.size() > 12) recent.pop_front();
+        if (const std::string broken = BrokenInvariant(*program); !broken.empty()) {
+            return Fail(options, step, broken, recent);
+        }
+        if (program->Finished()) {
+            if (const int status = program->Finish(); status != 0) {
+                return Fail(options, step, "the program ended with status " + std::to_string(status), recent);
+            }
+            program = StartProgram();
+            ++runs;
+        }
+    }
+    watch.StepStarted(step);
+    SoakUser user(*program, random);
+    if (const std::string difference = SaveAndReadBack(*program, user); !difference.empty()) {
+        return Fail(options, step, difference, recent);
+    }
+    std::cout << "soak: " << step << " steps in " << runs << " runs, nothing broke" << std::endl;
+    return 0;
+}
