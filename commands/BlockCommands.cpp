@@ -2,11 +2,11 @@
 
 #include <optional>
 
+#include "commands/EditPresses.h"
 #include "commands/Interaction.h"
 #include "dialogs/Dialogs.h"
 #include "model/BoardUnits.h"
 #include "model/ObjectList.h"
-#include "view/PointEntry.h"
 
 namespace {
 
@@ -34,16 +34,6 @@ struct Block {
     std::int16_t y2;
 };
 
-// The next mouse event as a board point, whether a button is down or not.
-PickedPoint NextPoint()
-{
-    PickedPoint point;
-    int screenX = 0;
-    int screenY = 0;
-    point.buttons = PickPoint(CurrentView, point.x, point.y, screenX, screenY);
-    return point;
-}
-
 // The rubber-band rectangle from (x1, y1) to (x, y); drawn again, it goes.
 void RubberRectangle(std::int16_t x1, std::int16_t y1, std::int16_t x, std::int16_t y)
 {
@@ -61,17 +51,18 @@ std::optional<Block> DragSecondCorner(const PickedPoint& first)
 {
     StatusLine(CurrentView, "%s", kSecondCorner);
     Block block{first.x, first.y, first.x, first.y};
-    PickedPoint point;
+    ViewPress latest;
     do {
-        point = NextPoint();
-        if (point.x == block.x2 && point.y == block.y2) continue;
+        latest = NextViewPoint();
+        const PickedPoint& corner = latest.point;
+        if (corner.x == block.x2 && corner.y == block.y2) continue;
         RubberRectangle(block.x1, block.y1, block.x2, block.y2);
-        RubberRectangle(block.x1, block.y1, point.x, point.y);
-        block.x2 = point.x;
-        block.y2 = point.y;
-    } while (!(point.buttons & kAnyButton));
+        RubberRectangle(block.x1, block.y1, corner.x, corner.y);
+        block.x2 = corner.x;
+        block.y2 = corner.y;
+    } while (!latest.Pressed());
     RubberRectangle(block.x1, block.y1, block.x2, block.y2);
-    if (!point.Cancelled()) return block;
+    if (!latest.Cancelled()) return block;
     WaitForRelease();
     return std::nullopt;
 }
@@ -82,10 +73,10 @@ std::optional<Block> EnterRectangle()
 {
     for (;;) {
         StatusLine(CurrentView, "%s", kFirstCorner);
-        const PickedPoint first = WaitForPress();
+        const ViewPress first = WaitForViewPress();
         if (first.Cancelled()) return std::nullopt;
         WaitForRelease();
-        if (const std::optional<Block> block = DragSecondCorner(first)) return block;
+        if (const std::optional<Block> block = DragSecondCorner(first.point)) return block;
     }
 }
 
@@ -133,17 +124,17 @@ struct Offset {
 std::optional<Offset> AskOffset(const Block& block, const PointTexts& texts)
 {
     StatusLine(CurrentView, "%s", texts.from);
-    const PickedPoint from = WaitForPress();
+    const ViewPress from = WaitForViewPress();
     if (from.Cancelled()) {
         UnhighlightBlock(block);
         return std::nullopt;
     }
     WaitForRelease();
     StatusLine(CurrentView, "%s", texts.to);
-    const PickedPoint to = WaitForPress();
+    const ViewPress to = WaitForViewPress();
     UnhighlightBlock(block);
     if (to.Cancelled()) return std::nullopt;
-    return Offset{Wrap(to.x - from.x), Wrap(to.y - from.y)};
+    return Offset{Wrap(to.point.x - from.point.x), Wrap(to.point.y - from.point.y)};
 }
 
 // Selects a block, asks FROM and TO, and acts on the block by the offset between them.
@@ -170,7 +161,7 @@ void BlockDeleteCommand()
 {
     if (const std::optional<Block> block = SelectBlock()) {
         StatusLine(CurrentView, "%s", kDeleteQuestion);
-        if (WaitForPress().Cancelled()) {
+        if (WaitForViewPress().Cancelled()) {
             UnhighlightBlock(*block);
         } else {
             WaitForRelease();
@@ -202,12 +193,12 @@ void BlockRotateCommand()
     std::optional<Block> block = SelectBlock();
     while (block) {
         StatusLine(CurrentView, "%s", kRotateCentre);
-        const PickedPoint centre = WaitForPress();
+        const ViewPress centre = WaitForViewPress();
         if (centre.Cancelled()) {
             UnhighlightBlock(*block);
             break;
         }
-        const TurnCentre turn = TurnAbout(centre.x, centre.y);
+        const TurnCentre turn = TurnAbout(centre.point.x, centre.point.y);
         Board->RotateInside(block->x1, block->y1, block->x2, block->y2, turn.a, turn.b);
         block = Turned(*block, turn);
         WaitForRelease();

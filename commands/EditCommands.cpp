@@ -2,12 +2,12 @@
 
 #include <optional>
 
+#include "commands/EditPresses.h"
 #include "commands/Interaction.h"
 #include "kit/Desktop.h"
 #include "model/BoardObject.h"
 #include "model/BoardUnits.h"
 #include "model/ObjectList.h"
-#include "view/Mapping.h"
 #include "view/PointEntry.h"
 
 namespace {
@@ -42,7 +42,9 @@ bool Interrupted()
     return desktop && desktop->loops.Unwinding();
 }
 
-// Offers objects for `act` until the user cancels at the selection prompt.
+// Offers objects for `act` until the user cancels at the selection prompt. An object taken
+// just as the command is being ended from outside is left alone: the press that took it
+// was the one that chose a menu item lying over it.
 template <typename Action>
 void ForEachSelected(const CommandTexts& texts, Action act)
 {
@@ -50,22 +52,21 @@ void ForEachSelected(const CommandTexts& texts, Action act)
         bool cancelled = false;
         BoardObject* object = SelectObject(texts.prompt, texts.nothingFound, cancelled);
         if (cancelled) break;
-        if (object) act(*object);
+        if (object && !Interrupted()) act(*object);
     }
     StatusLine(CurrentView, "%s", texts.closing);
     WaitForRelease();
 }
 
 // A point pressed with any button: here the right button gives a point, it does not
-// cancel. A press beside the view's board rectangle gives none: it is no board point (it
-// may be the press that opens a menu, to choose another item). None as well when the
-// command is being ended from outside.
+// cancel. A press anywhere but on the view gives none (it may be the press that opens a
+// menu to choose another item), and so does the end of the command from outside.
 std::optional<PickedPoint> PointWithAnyButton(const char* prompt)
 {
     StatusLine(CurrentView, "%s", prompt);
-    const PickedPoint point = WaitForPress();
-    if (Interrupted() || !CurrentView || OutsideBoardRectangle(*CurrentView, point.x, point.y)) return std::nullopt;
-    return point;
+    const ViewPress press = WaitForViewPress();
+    if (!press.onView || Interrupted()) return std::nullopt;
+    return press.point;
 }
 
 struct Offset {
