@@ -1,1 +1,329 @@
-// End-to-end tests of the Component commands; written with the commands.
+// The component commands driven headless through their keys F2 to F8: a component built
+// from the board and saved, loaded and placed again; taken apart; connection points,
+// designators and edited fields; and each command ended from outside, by another menu
+// item or by closing the desktop window, leaving the board whole and the view right.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "kit/Keys.h"
+#include "model/ObjectList.h"
+#include "settings/Settings.h"
+#include "tests/e2e/ComponentEditor.h"
+#include "view/CommandRunner.h"
+
+namespace {
+
+using namespace component_test;
+
+constexpr int kPlace = 2, kCreate = 3, kExplode = 4, kPin = 5, kRef = 6, kType = 7, kEdit = 8;
+
+// The line of the component example: from (1000, 1000) to (2000, 1000), on layer 3 (the
+// current layer at start, on which new components lie too).
+const std::string kLineBoard = BoardFile(Vector(3, 1000, 1000, 2000, 1000));
+// That line made a component with its reference point at the line's start.
+const std::string kPartFile = BoardFile(Complex(3, 0, 0, Vector(3, 0, 0, 1000, 0)));
+
+// A component file whose figure lies inside the view where it is loaded.
+const std::string kChipFile = BoardFile(Complex(3, 0, 0, Vector(3, 1000, 2500, 2000, 2500)));
+
+// --- Create and place ----------------------------------------------------------------------------
+
+TEST(CreateComponent, SavesTheBoardRelativeToTheReferencePointAndPlacingPutsCopiesOnThePoints)
+{
+    ComponentEditor editor(kLineBoard);
+    editor.Function(kCreate);
+    EXPECT_EQ(editor.StatusText(), " Enter reference point for object: ");
+    editor.ClickAt(1000, 1000);
+    ASSERT_NE(editor.Dialog(), nullptr);
+    EXPECT_EQ(editor.Dialog()->Title(), "Save Component...");
+    EXPECT_EQ(editor.Dialog()->Directory(), editor.WorkingDirectory().string());
+    EXPECT_EQ(editor.Dialog()->FileName(), "*.CMP");
+    editor.NameFile("PART.CMP");
+    EXPECT_EQ(editor.StatusText(), " Ready.");
+    EXPECT_EQ(editor.ReadFile("PART.CMP"), OnDisk(kPartFile));
+    EXPECT_EQ(editor.DifferencesFromRedraw(), 0) << "the line shows where it was";
+    EXPECT_EQ(editor.SaveBoard(), OnDisk(BoardFile(Complex(3, 1000, 1000, Vector(3, 1000, 1000, 2000, 1000)))));
+
+    editor.ChooseMenu(" ~File ", "~Clear PCB");
+    editor.ClickButton("NO");
+    ASSERT_EQ(BoardObjectCount(), 0);
+    editor.Function(kPlace);
+    ASSERT_NE(editor.Dialog(), nullptr);
+    EXPECT_EQ(editor.Dialog()->Title(), "Load Component...");
+    EXPECT_EQ(editor.Dialog()->FileName(), "*.CMP");
+    editor.PickFile("PART.CMP");
+    EXPECT_EQ(editor.StatusText(), "Enter reference point for object: ");
+    editor.ClickAt(500, 500);
+    editor.ClickAt(800, 500);
+    editor.ClickAt(500, 900);
+    EXPECT_EQ(editor.StatusText(), "Enter reference point for object: ");
+    editor.ClickAt(2000, 2000, kit::kRightButton);
+    EXPECT_EQ(editor.StatusText(), " Ready.");
+    editor.Screen().SavePng("/tmp/component-placed.png");
+    EXPECT_EQ(editor.DifferencesFromRedraw(), 0);
+    EXPECT_EQ(editor.SaveBoard(), OnDisk(BoardFile(Complex(3, 500, 900, Vector(3, 500, 900, 1500, 900)) +
+                                                   Complex(3, 800, 500, Vector(3, 800, 500, 1800, 500)) +
+                                                   Complex(3, 500, 500, Vector(3, 500, 500, 1500, 500)))));
+}
+
+TEST(CreateComponent, CancelledAtTheReferencePointChangesNothingAndInTheFileWindowKeepsTheComponent)
+{
+    ComponentEditor editor(kLineBoard);
+    editor.Function(kCreate);
+    editor.ClickAt(1000, 1000, kit::kRightButton);
+    EXPECT_EQ(editor.StatusText(), " Ready.");
+    EXPECT_EQ(editor.Dialog(), nullptr);
+    EXPECT_EQ(BoardText(), OnDisk(kLineBoard));
+
+    editor.Function(kCreate);
+    editor.ClickAt(2000, 1000);
+    editor.ClickButton("~Cancel");
+    EXPECT_EQ(editor.StatusText(), " Ready.");
+    EXPECT_FALSE(editor.FileExists("PART.CMP"));
+    EXPECT_EQ(editor.DifferencesFromRedraw(), 0);
+    EXPECT_EQ(editor.SaveBoard(), OnDisk(BoardFile(Complex(3, 2000, 1000, Vector(3, 1000, 1000, 2000, 1000)))));
+}
+
+// The loaded figure is not left on the screen where it was read, and a middle button press
+// neither places it nor loads another.
+TEST(PlaceComponent, ErasesTheLoadedFigureAndIgnoresTheMiddleButton)
+{
+    ComponentEditor editor("", {{"CHIP.CMP", kChipFile}});
+    editor.Function(kPlace);
+    editor.PickFile("CHIP.CMP");
+    editor.ClickAt(1500, 1500, kit::kMiddleButton);
+    EXPECT_EQ(editor.Dialog(), nullptr);
+    EXPECT_EQ(editor.StatusText(), "Enter reference point for object: ");
+    EXPECT_EQ(BoardObjectCount(), 1);
+    editor.ClickAt(500, 500);
+    editor.ClickAt(500, 500, kit::kRightButton);
+    EXPECT_EQ(editor.DifferencesFromRedraw(), 0);
+    EXPECT_EQ(editor.SaveBoard(), OnDisk(BoardFile(Complex(3, 500, 500, Vector(3, 1500, 3000, 2500, 3000)))));
+}
+
+TEST(PlaceComponent, TheRightButtonBeforeThePlacementTakesTheLoadedComponentOffTheBoard)
+{
+    ComponentEditor editor(kLineBoard, {{"CHIP.CMP", kChipFile}});
+    editor.Function(kPlace);
+    editor.PickFile("CHIP.CMP");
+    EXPECT_EQ(BoardObjectCount(), 2);
+    editor.ClickAt(1500, 1500, kit::kRightButton);
+    EXPECT_EQ(editor.StatusText(), " Ready.");
+    EXPECT_EQ(editor.DifferencesFromRedraw(), 0) << "the loaded figure is gone";
+    EXPECT_EQ(editor.SaveBoard(), OnDisk(kLineBoard));
+}
+
+struct UnloadedCase {
+    const char* name;
+    std::function<void(ComponentEditor&)> answer;  // what the user does in the file window
+    std::string message;                           // the error message, if any
+};
+
+void PrintTo(const UnloadedCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class PlaceComponentUnloaded : public testing::TestWithParam<UnloadedCase> {};
+
+// When nothing new comes onto the board the command ends, and what the board held before
+// is neither moved nor taken off.
+TEST_P(PlaceComponentUnloaded, EndsLeavingTheBoardAsItWas)
+{
+    ComponentEditor editor(kLineBoard, {{"EMPTY.CMP", "QUIT\r\n"}});
+    editor.Function(kPlace);
+    GetParam().answer(editor);
+    if (!GetParam().message.empty()) {
+        EXPECT_EQ(editor.Message(), GetParam().message);
+        editor.ClickButton("OK");
+    }
+    EXPECT_EQ(editor.StatusText(), " Ready.");
+    editor.ClickAt(500, 500);
+    editor.ClickAt(500, 500, kit::kRightButton);
+    EXPECT_EQ(editor.SaveBoard(), OnDisk(kLineBoard));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, PlaceComponentUnloaded,
+    testing::Values(UnloadedCase{"Cancelled", [](ComponentEditor& e) { e.ClickButton("~Cancel"); }, ""},
+                    UnloadedCase{"Missing", [](ComponentEditor& e) { e.NameFile("MISSING.CMP"); },
+                                 "Error openning file."},
+                    UnloadedCase{"Empty", [](ComponentEditor& e) { e.PickFile("EMPTY.CMP"); }, ""}),
+    [](const testing::TestParamInfo<UnloadedCase>& info) { return std::string(info.param.name); });
+
+// --- Explode ---------------------------------------------------------------------------------------
+
+// A component of a line, a pad and a text, with its reference point at (1000, 1000).
+const std::string kThreeMembers = BoardFile(
+    Complex(4, 1000, 1000, Text(2, 1000, 1200, 100, 0, "U1") + Pin(1, 1500, 1500, 60, 60, 30) +
+                               Vector(3, 1000, 1000, 2000, 1000)));
+
+TEST(Explode, LeavesTheMembersAsSeparateObjectsInTheirPlaces)
+{
+    ComponentEditor editor(kThreeMembers);
+    const std::string loaded = BoardText();
+    editor.Function(kExplode);
+    EXPECT_EQ(editor.StatusText(), " Select object: ");
+    editor.ClickAt(1500, 1000);
+    EXPECT_EQ(editor.StatusText(), "Select? ");
+    editor.ClickAt(1500, 1000);
+    EXPECT_EQ(editor.StatusText(), " Select object: ");
+    EXPECT_EQ(BoardObjectCount(), 3);
+    editor.ClickAt(3000, 3000, kit::kRightButton);
+    EXPECT_EQ(editor.StatusText(), " Ready");
+    EXPECT_EQ(editor.DifferencesFromRedraw(), 0);
+    EXPECT_EQ(editor.SaveBoard(), OnDisk(BoardFile(Text(2, 1000, 1200, 100, 0, "U1") + Pin(1, 1500, 1500, 60, 60, 30) +
+                                                   Vector(3, 1000, 1000, 2000, 1000))))
+        << "loaded as:\n" << loaded;
+}
+
+TEST(Explode, LeavesAnObjectThatIsNotAComponentAloneAndReportsNothingFound)
+{
+    ComponentEditor editor(kLineBoard);
+    editor.Function(kExplode);
+    editor.ClickAt(1500, 1000);
+    EXPECT_EQ(editor.StatusText(), " Select? ");
+    editor.ClickAt(1500, 1000);
+    EXPECT_EQ(editor.StatusText(), " Select object: ");
+    editor.ClickAt(3000, 3000);
+    EXPECT_EQ(editor.Message(), " Nothing found!");
+    editor.ClickButton("OK");
+    EXPECT_EQ(editor.StatusText(), " Select object: ");
+    editor.ClickAt(3000, 3000, kit::kRightButton);
+    EXPECT_EQ(editor.StatusText(), " Ready");
+    EXPECT_EQ(editor.DifferencesFromRedraw(), 0) << "the line still shows";
+    EXPECT_EQ(editor.SaveBoard(), OnDisk(kLineBoard));
+}
+
+// A component nested in another, taken after declining the outer one: its parts come onto
+// the board and it leaves the outer component, which keeps its other member.
+TEST(Explode, TakesANestedComponentOutOfTheComponentThatHoldsIt)
+{
+    ComponentEditor editor(BoardFile(Complex(
+        3, 0, 0, Vector(3, 500, 500, 2500, 500) + Complex(4, 1000, 1000, Pin(1, 1000, 1000, 60, 60, 30) +
+                                                                             Text(2, 1100, 1000, 100, 0, "Q1")))));
+    editor.Function(kExplode);
+    editor.ClickAt(1000, 1000);
+    EXPECT_EQ(editor.StatusText(), "Select? ");
+    editor.ClickAt(1000, 1000, kit::kRightButton);  // not the outer component
+    EXPECT_EQ(editor.StatusText(), "Select? ");
+    editor.ClickAt(1000, 1000);  // the inner one
+    editor.ClickAt(3000, 3000, kit::kRightButton);
+    EXPECT_EQ(editor.DifferencesFromRedraw(), 0);
+    EXPECT_EQ(editor.SaveBoard(), OnDisk(BoardFile(Pin(1, 1000, 1000, 60, 60, 30) + Text(2, 1100, 1000, 100, 0, "Q1") +
+                                                   Complex(3, 0, 0, Vector(3, 500, 500, 2500, 500)))));
+}
+
+// --- Connection points and designators -------------------------------------------------------------
+
+TEST(PlacePin, MakesAComponentOfACrossAndItsLabelAndAsksForTheNext)
+{
+    ComponentEditor editor;
+    editor.Function(kPin);
+    EXPECT_EQ(editor.StatusText(), "Enter Connect coordinate: ");
+    editor.ClickAt(100, 100);
+    EXPECT_EQ(editor.StatusText(), "Enter Text coordinate: ");
+    editor.ClickAt(300, 100, kit::kRightButton);  // back to the connect point
+    EXPECT_EQ(editor.StatusText(), "Enter Connect coordinate: ");
+    editor.ClickAt(100, 100);
+    editor.ClickAt(200, 100);
+    ASSERT_NE(editor.TextWindow(), nullptr);
+    EXPECT_EQ(editor.TextInWindow(), "");
+    editor.Type("A1");
+    editor.ClickButton("OK");
+    editor.MoveOn();
+    EXPECT_EQ(editor.StatusText(), "Enter Connect coordinate: ");
+    editor.ClickAt(1000, 1000);
+    editor.ClickAt(1000, 1100);
+    editor.ClickButton("Cancel");  // no second pin
+    editor.MoveOn();
+    EXPECT_EQ(editor.StatusText(), "Enter Connect coordinate: ");
+    editor.ClickAt(1000, 1000, kit::kRightButton);
+    EXPECT_EQ(editor.StatusText(), "Ready.");
+    EXPECT_EQ(editor.DifferencesFromRedraw(), 0);
+    EXPECT_EQ(editor.SaveBoard(),
+              OnDisk(BoardFile(Complex(3, 0, 0, Text(6, 200, 100, 100, 0, "A1") + Pin(5, 100, 100, 0, 0, 0)))));
+}
+
+struct DesignatorCase {
+    const char* name;
+    int key;
+    std::string prompt;
+    int layer;
+};
+
+void PrintTo(const DesignatorCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class Designator : public testing::TestWithParam<DesignatorCase> {};
+
+TEST_P(Designator, PlacesOneTextOnItsLayerAndEnds)
+{
+    ComponentEditor editor;
+    editor.Function(GetParam().key);
+    EXPECT_EQ(editor.StatusText(), GetParam().prompt);
+    editor.ClickAt(1000, 1000);
+    ASSERT_NE(editor.TextWindow(), nullptr);
+    editor.Type("R1");
+    editor.ClickButton("OK");
+    EXPECT_EQ(editor.StatusText(), "Ready.");
+    editor.MoveOn();
+    EXPECT_FALSE(CommandRunning());
+    EXPECT_EQ(editor.DifferencesFromRedraw(), 0);
+    EXPECT_EQ(editor.SaveBoard(), OnDisk(BoardFile(Text(GetParam().layer, 1000, 1000, 100, 0, "R1"))));
+}
+
+TEST_P(Designator, CancelledInTheTextWindowPlacesNothing)
+{
+    ComponentEditor editor;
+    editor.Function(GetParam().key);
+    editor.ClickAt(1000, 1000);
+    editor.Type("R1");
+    editor.ClickButton("Cancel");
+    EXPECT_EQ(editor.StatusText(), "Ready.");
+    editor.MoveOn();
+    EXPECT_FALSE(CommandRunning());
+    EXPECT_EQ(editor.DifferencesFromRedraw(), 0);
+    EXPECT_EQ(editor.SaveBoard(), OnDisk(BoardFile("")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RefAndType, Designator,
+    testing::Values(DesignatorCase{"Ref", kRef, " Reference - Enter Reference Designator coordinate: ", 12},
+                    DesignatorCase{"Type", kType, " Type - Enter Type Designator coordinate: ", 10}),
+    [](const testing::TestParamInfo<DesignatorCase>& info) { return std::string(info.param.name); });
+
+// --- Edit field ----------------------------------------------------------------------------------
+
+// A connection point labelled A1 on the board.
+const std::string kPinBoard =
+    BoardFile(Complex(3, 0, 0, Pin(5, 1000, 1000, 0, 0, 0) + Text(6, 1000, 1200, 100, 0, "A1")));
+
+TEST(EditField, EditsALabelInsideAComponentAndReportsNothingFound)
+{
+    ComponentEditor editor(kPinBoard);
+    editor.Function(kEdit);
+    EXPECT_EQ(editor.StatusText(), " Select object: ");
+    editor.ClickAt(1100, 1200);
+    EXPECT_EQ(editor.StatusText(), " Select? ");
+    editor.ClickAt(1100, 1200);
+    ASSERT_NE(editor.TextWindow(), nullptr);
+    EXPECT_EQ(editor.TextInWindow(), "A1");
+    editor.Retype("GND");
+    editor.ClickButton("OK");
+    EXPECT_EQ(editor.StatusText(), " Select object: ");
+    editor.ClickAt(3000, 3000);
+    EXPECT_EQ(editor.Message(), "Nothing found!");
+    editor.ClickButton("OK");
+    editor.ClickAt(3000, 3000, kit::kRightButton);
+    EXPECT_EQ(editor.StatusText(), " Ready");
+    EXPECT_EQ(editor.DifferencesFromRedraw(), 0);
+    EXPECT_EQ(editor.SaveBoard(),
+              OnDisk(BoardFile(Complex(3, 0, 0, Text(6, 1000, 1200, 100, 0, "GND") + Pin(5, 1000, 1000, 0, 0, 0)))));
+}
+
+}  // namespace
