@@ -91,19 +91,12 @@ void ZoomOut(BoardView& view)
 void CenterView(BoardView& view)
 {
     StatusLine(&view, " Enter new center location.");
-    std::int16_t x = 0;
-    std::int16_t y = 0;
-    int screenX = 0;
-    int screenY = 0;
-    std::uint16_t code = 0;
-    do {
-        code = PickPoint(&view, x, y, screenX, screenY);
-    } while (!(code & kAnyButton));
-    if (!(code & kCancelButton) && view.ViewRegion().Contains(screenX, screenY)) {
+    const PickedPoint centre = WaitForPress(&view);
+    if (!centre.Cancelled() && view.ViewRegion().Contains(centre.screenX, centre.screenY)) {
         const int hw = view.extentX / 2;
         const int hh = view.extentY / 2;
-        int left = x - hw;
-        int bottom = y - hh;
+        int left = centre.x - hw;
+        int bottom = centre.y - hh;
         if (left < 0) left = 0;
         if (bottom < 0) bottom = 0;
         if (left + 2 * hw > kBoardLimitX) left = kBoardLimitX - 2 * hw;

@@ -8,43 +8,6 @@
 #include "view/Drawing.h"
 #include "view/PointEntry.h"
 
-bool PickedPoint::Cancelled() const
-{
-    return (buttons & kCancelButton) != 0;
-}
-
-bool PickedPoint::Left() const
-{
-    return (buttons & kAcceptButton) != 0;
-}
-
-namespace {
-
-PickedPoint Pick()
-{
-    PickedPoint point;
-    int screenX = 0;
-    int screenY = 0;
-    point.buttons = PickPoint(CurrentView, point.x, point.y, screenX, screenY);
-    return point;
-}
-
-}  // namespace
-
-PickedPoint WaitForPress()
-{
-    PickedPoint point = Pick();
-    while (!(point.buttons & kAnyButton)) point = Pick();
-    return point;
-}
-
-PickedPoint WaitForRelease()
-{
-    PickedPoint point = Pick();
-    while (point.buttons & kAnyButton) point = Pick();
-    return point;
-}
-
 void CloseMenus()
 {
     if (kit::Desktop* desktop = kit::CurrentDesktop()) {

@@ -15,24 +15,9 @@
 #include <cstdint>
 
 #include "view/BoardView.h"
+#include "view/PointEntry.h"  // WaitForPress, WaitForRelease
 
 class BoardObject;
-
-// A board point with the buttons that were down when it was taken.
-struct PickedPoint {
-    std::int16_t x = 0;
-    std::int16_t y = 0;
-    std::uint16_t buttons = 0;
-
-    bool Cancelled() const;  // the right button
-    bool Left() const;       // the left button (the middle one is not the left one)
-};
-
-// Waits for a press and gives its point.
-PickedPoint WaitForPress();
-
-// Waits until every button is up; the point is where they were let go.
-PickedPoint WaitForRelease();
 
 // Posts the close-temporary event, which closes the open pull-down menu before the
 // command takes its first point.

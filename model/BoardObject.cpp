@@ -95,18 +95,10 @@ bool BoardObject::ConfirmSelection(const char* prompt)
 {
     StatusLine(CurrentView, "%s", prompt);
     Highlight();
-    std::int16_t boardX = 0;
-    std::int16_t boardY = 0;
-    int screenX = 0;
-    int screenY = 0;
-    std::uint16_t answer = 0;
-    do {
-        answer = PickPoint(CurrentView, boardX, boardY, screenX, screenY);
-    } while (!(answer & kAnyButton));
-    while (PickPoint(CurrentView, boardX, boardY, screenX, screenY) & kAnyButton) {
-    }
+    const PickedPoint answer = WaitForPress();
+    WaitForRelease();
     Unhighlight();
-    return answer & kAcceptButton;
+    return answer.Left();
 }
 
 void BoardObject::PlaceCopy(std::unique_ptr<BoardObject> copy, std::int16_t dx, std::int16_t dy)

@@ -93,3 +93,24 @@ void StatusLine(BoardView* view, const char* format, ...)
                      ScreenColourOf(kBackgroundColour));
     painter.Text(region.left, region.top + 2, view->statusText, ScreenColourOf(kHighlightColour));
 }
+
+PickedPoint PickOnce(BoardView* view)
+{
+    PickedPoint point;
+    point.buttons = PickPoint(view, point.x, point.y, point.screenX, point.screenY);
+    return point;
+}
+
+PickedPoint WaitForPress(BoardView* view)
+{
+    PickedPoint point = PickOnce(view);
+    while (!(point.buttons & kAnyButton)) point = PickOnce(view);
+    return point;
+}
+
+PickedPoint WaitForRelease(BoardView* view)
+{
+    PickedPoint point = PickOnce(view);
+    while (point.buttons & kAnyButton) point = PickOnce(view);
+    return point;
+}

@@ -16,5 +16,25 @@ constexpr std::uint16_t kAnyButton = 0x0700;
 // its code, with the snapped board point and the screen point in the out arguments.
 std::uint16_t PickPoint(BoardView* view, std::int16_t& boardX, std::int16_t& boardY, int& screenX, int& screenY);
 
+// A board point with the buttons that were down when it was taken, and its screen pixel.
+struct PickedPoint {
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+    std::uint16_t buttons = 0;
+    int screenX = 0;
+    int screenY = 0;
+
+    bool Cancelled() const { return (buttons & kCancelButton) != 0; }  // the right button
+    bool Left() const { return (buttons & kAcceptButton) != 0; }       // not the middle one
+};
+
+// One PickPoint.
+PickedPoint PickOnce(BoardView* view = CurrentView);
+
+// PickPoint again and again until a button shows (a press), or until none does (a
+// release wait: the point is then where the buttons were let go).
+PickedPoint WaitForPress(BoardView* view = CurrentView);
+PickedPoint WaitForRelease(BoardView* view = CurrentView);
+
 // Formats a prompt (printf style) into the view's status text and shows it.
 void StatusLine(BoardView* view, const char* format, ...) __attribute__((format(printf, 2, 3)));
