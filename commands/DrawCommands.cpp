@@ -1,23 +1,252 @@
 #include "commands/DrawCommands.h"
 
-// Still to be written: each command only returns.
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "boardwindow/BoardWindowView.h"
+#include "commands/EditPresses.h"
+#include "commands/Interaction.h"
+#include "dialogs/Dialogs.h"
+#include "kit/Event.h"
+#include "kit/ModalLoop.h"
+#include "model/ObjectList.h"
+#include "model/PinObject.h"
+#include "model/TextObject.h"
+#include "model/TraceObject.h"
+#include "model/VectorObject.h"
+#include "settings/Settings.h"
+#include "view/Drawing.h"
+#include "view/PointEntry.h"
+
+namespace {
+
+const char* const kReady = " Ready.";
+
+// --- Points ---------------------------------------------------------------------------------
+
+// Presses count as points only where they land on the view (commands/EditPresses.h): the
+// press that chooses a menu item lying over the view places nothing.
+
+bool SamePlace(const PickedPoint& a, const PickedPoint& b)
+{
+    return a.x == b.x && a.y == b.y;
+}
+
+// --- New objects ----------------------------------------------------------------------------
+
+// Puts a new object at the front of the Board and shows it; on a hidden layer it shows
+// nothing.
+void AddAndDraw(std::unique_ptr<BoardObject> object)
+{
+    BoardObject* added = object.get();
+    Board->Add(std::move(object));
+    added->Draw();
+}
+
+// --- Chains of segments (Line, Trace) ---------------------------------------------------------
+
+// The thin line from a chain's last corner to the point under the mouse, drawn in
+// exclusive-or mode so that drawing it again takes it away. It is taken away from the view
+// it was drawn on, also when the mouse has since moved into another board window (whose
+// view is then the current one), and never from a view that no longer exists.
+class ChainBand {
+public:
+    explicit ChainBand(const PickedPoint& from) : from_(from), to_(from) {}
+    ~ChainBand() { Hide(); }
+    ChainBand(const ChainBand&) = delete;
+    ChainBand& operator=(const ChainBand&) = delete;
+
+    // Shows the band from the corner to `to`; nothing while `to` is the corner itself.
+    void Follow(const PickedPoint& to)
+    {
+        if (SamePlace(to, to_)) return;
+        Hide();
+        to_ = to;
+        if (SamePlace(to, from_)) return;
+        view_ = CurrentView;
+        Draw();
+    }
+
+    void Hide()
+    {
+        if (view_ && Alive(view_)) Draw();
+        view_ = nullptr;
+        to_ = from_;
+    }
+
+private:
+    void Draw() { DrawLine(view_, from_.x, from_.y, to_.x, to_.y, kHighlightColour, 1); }
+
+    static bool Alive(const BoardView* view)
+    {
+        const auto& live = BoardWindowView::LiveViews();
+        return std::find(live.begin(), live.end(), view) != live.end();
+    }
+
+    PickedPoint from_;
+    PickedPoint to_;
+    BoardView* view_ = nullptr;  // where the band shows; none while it is hidden
+};
+
+// What tells a Line from a Trace: its prompts and the segment it makes.
+struct ChainKind {
+    const char* firstPrompt;
+    const char* secondPrompt;
+    std::unique_ptr<BoardObject> (*makeSegment)(const PickedPoint& from, const PickedPoint& to);
+};
+
+// Waits for the press that ends a segment, the band following the mouse meanwhile. The
+// band is gone when this returns, so nothing of it stays on the screen whatever follows
+// (a new segment on a hidden layer draws nothing over it).
+ViewPress FollowToPress(const PickedPoint& from)
+{
+    ChainBand band(from);
+    for (;;) {
+        const ViewPress to = NextViewPoint();
+        if (to.Pressed()) return to;
+        band.Follow(to.point);
+    }
+}
+
+// One chain: every press makes a segment from the last corner, and the next segment starts
+// where the buttons were let go, until the right button ends the chain. Two equal corners
+// make no segment.
+void DrawChain(const ChainKind& kind, PickedPoint from)
+{
+    for (;;) {
+        StatusLine(CurrentView, "%s", kind.secondPrompt);
+        const ViewPress to = FollowToPress(from);
+        if (to.Cancelled()) break;
+        if (!SamePlace(from, to.point)) AddAndDraw(kind.makeSegment(from, to.point));
+        from = WaitForRelease();
+    }
+    WaitForRelease();
+}
+
+// Chains one after the other, until the right button at a first corner. The first corner
+// is taken at its press: the chain's band starts while the button is still down.
+void DrawChains(const ChainKind& kind)
+{
+    for (;;) {
+        StatusLine(CurrentView, "%s", kind.firstPrompt);
+        const ViewPress first = WaitForViewPress();
+        if (first.Cancelled()) break;
+        DrawChain(kind, first.point);
+    }
+    StatusLine(CurrentView, "%s", kReady);
+    WaitForRelease();
+}
+
+std::unique_ptr<BoardObject> MakeVector(const PickedPoint& from, const PickedPoint& to)
+{
+    return std::make_unique<VectorObject>(from.x, from.y, to.x, to.y);
+}
+
+// The trace takes the trace width setting as it is when the segment is made.
+std::unique_ptr<BoardObject> MakeTrace(const PickedPoint& from, const PickedPoint& to)
+{
+    return std::make_unique<TraceObject>(from.x, from.y, to.x, to.y);
+}
+
+constexpr ChainKind kLines{" LINE - Enter first coordinate: ", " LINE - Enter second coordinate: ", MakeVector};
+constexpr ChainKind kTraces{" TRACE - Enter first coordinate: ", " TRACE - Enter second coordinate: ", MakeTrace};
+
+// --- Pins and holes -------------------------------------------------------------------------------
+
+struct PinDiameters {
+    std::int16_t outer;
+    std::int16_t second;
+    std::int16_t inner;
+};
+
+PinDiameters PadDiameters()
+{
+    return {settings.pinOuterDiameter, settings.pinSecondDiameter, settings.pinInnerDiameter};
+}
+
+// A hole is a pin whose three diameters are all the inner one.
+PinDiameters HoleDiameters()
+{
+    return {settings.pinInnerDiameter, settings.pinInnerDiameter, settings.pinInnerDiameter};
+}
+
+// A pin at every press until the right button.
+void PlacePins(const char* prompt, PinDiameters (*diameters)())
+{
+    for (;;) {
+        StatusLine(CurrentView, "%s", prompt);
+        const ViewPress centre = WaitForViewPress();
+        if (centre.Cancelled()) break;
+        const PinDiameters size = diameters();
+        AddAndDraw(std::make_unique<PinObject>(centre.point.x, centre.point.y, size.outer, size.second, size.inner));
+        WaitForRelease();
+    }
+    StatusLine(CurrentView, "%s", kReady);
+    WaitForRelease();
+}
+
+// --- Texts ----------------------------------------------------------------------------------
+
+// Closes a temporary window still open on the screen before the new text is drawn, so that
+// closing it later does not paint over the text.
+void CloseMenusNow()
+{
+    kit::Event closeTemporary = kit::Event::OfType(kit::kCloseTemporaryEvent);
+    kit::HandOn(closeTemporary);
+}
+
+void PlaceText(const PickedPoint& anchor, const std::string& text)
+{
+    auto object = std::make_unique<TextObject>(anchor.x, anchor.y, text, settings.textSize);
+    BoardObject* added = object.get();
+    Board->Add(std::move(object));
+    CloseMenusNow();
+    added->Draw();
+}
+
+}  // namespace
 
 void LineCommand()
 {
+    DrawChains(kLines);
 }
 
 void TraceCommand()
 {
+    DrawChains(kTraces);
 }
 
 void PinCommand()
 {
+    PlacePins(" PIN - Enter center coordinate: ", PadDiameters);
 }
 
 void HoleCommand()
 {
+    PlacePins(" HOLE - Enter center coordinate: ", HoleDiameters);
 }
 
+// A text at every press, its string, size and direction asked for in the text dialog,
+// until the right button or the dialog's Cancel. The dialog opens on the press, so the
+// release goes to it rather than being waited for.
 void TextCommand()
 {
+    for (;;) {
+        StatusLine(CurrentView, "%s", " Text - Enter text coordinate: ");
+        const ViewPress anchor = WaitForViewPress();
+        if (anchor.Cancelled()) break;
+        std::string text;
+        if (!TextDialog(text)) {
+            CloseMenus();
+            break;
+        }
+        if (text.empty()) {
+            ErrorDialog("%s", " No Text Placed. ");
+            CloseMenus();
+            continue;
+        }
+        PlaceText(anchor.point, text);
+    }
+    StatusLine(CurrentView, "%s", kReady);
 }
