@@ -5,6 +5,8 @@
 #include "commands/EditPresses.h"
 #include "commands/Interaction.h"
 #include "kit/Desktop.h"
+#include "kit/Window.h"
+#include "kit/WindowManager.h"
 #include "model/BoardObject.h"
 #include "model/BoardUnits.h"
 #include "model/ObjectList.h"
@@ -42,9 +44,18 @@ bool Interrupted()
     return desktop && desktop->loops.Unwinding();
 }
 
-// Offers objects for `act` until the user cancels at the selection prompt. An object taken
-// just as the command is being ended from outside is left alone: the press that took it
-// was the one that chose a menu item lying over it.
+// Whether a pull-down menu is open.
+bool MenuOpen()
+{
+    const kit::Desktop* desktop = kit::CurrentDesktop();
+    const kit::Window* front = desktop ? desktop->windows.Front() : nullptr;
+    return front && front->HasFlag(kit::kTemporary);
+}
+
+// Offers objects for `act` until the user cancels at the selection prompt. An object is
+// left alone when the press that took it was meant for a menu: the one that opened a menu
+// (which is open now), or the one that chose an item lying over the object (the command is
+// then being ended from outside).
 template <typename Action>
 void ForEachSelected(const CommandTexts& texts, Action act)
 {
@@ -52,7 +63,7 @@ void ForEachSelected(const CommandTexts& texts, Action act)
         bool cancelled = false;
         BoardObject* object = SelectObject(texts.prompt, texts.nothingFound, cancelled);
         if (cancelled) break;
-        if (object && !Interrupted()) act(*object);
+        if (object && !Interrupted() && !MenuOpen()) act(*object);
     }
     StatusLine(CurrentView, "%s", texts.closing);
     WaitForRelease();
