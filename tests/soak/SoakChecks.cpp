@@ -52,6 +52,7 @@ std::string CheckWindows(ProgramDriver& program)
 {
     kit::Desktop* desktop = kit::CurrentDesktop();
     if (!desktop) return {};
+    if (desktop->windows.Dragging()) return "a window is still being dragged after the buttons went up";
     std::set<std::uint16_t> ids{0};
     for (kit::Window* window : program.Windows()) {
         if (window->Manager() != &desktop->windows) return "a window on the screen has no window manager";

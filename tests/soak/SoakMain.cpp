@@ -21,6 +21,7 @@
 #include <string>
 #include <thread>
 
+#include "boardwindow/BoardWindow.h"
 #include "dialogs/FileDialog.h"
 #include "kit/Keys.h"
 #include "tests/soak/SoakActions.h"
@@ -111,7 +112,9 @@ std::string FrontTitle(ProgramDriver& program)
 {
     if (program.Finished()) return "(the program ended)";
     const kit::Window* front = program.Front();
-    return front ? "\"" + front->Title() + "\"" : "nothing";
+    if (!front) return "nothing";
+    const bool board = dynamic_cast<const BoardWindow*>(front) != nullptr;
+    return "\"" + front->Title() + "\"" + (board ? " (board window)" : front->HasFlag(kit::kModal) ? " (modal)" : "");
 }
 
 // Saves the board through the File menu and reads the file back. The board directory may
