@@ -8,12 +8,16 @@
 #include "commands/Interaction.h"
 #include "dialogs/Dialogs.h"
 #include "kit/Desktop.h"
+#include "kit/Screen.h"
+#include "kit/Window.h"
+#include "kit/WindowManager.h"
 #include "model/BoardUnits.h"
 #include "model/ComplexObject.h"
 #include "model/ObjectList.h"
 #include "model/PinObject.h"
 #include "model/TextObject.h"
 #include "settings/Settings.h"
+#include "view/Mapping.h"
 #include "view/PointEntry.h"
 
 namespace {
@@ -32,12 +36,33 @@ bool Interrupted()
     return desktop && desktop->loops.Unwinding();
 }
 
-// A press for a command that acts on it. While the command is being ended from outside,
-// a press counts as a cancel, so that nothing is placed or taken on its way out.
+// Whether a pull-down menu is open: the press that opened it was meant for the menu.
+bool MenuOpen()
+{
+    const kit::Desktop* desktop = kit::CurrentDesktop();
+    const kit::Window* front = desktop ? desktop->windows.Front() : nullptr;
+    return front && front->HasFlag(kit::kTemporary);
+}
+
+// Whether the press landed on a pixel that the current view shows. Point entry hands every
+// event to the window manager first, so the press on an item of a menu lying over the
+// view comes back as a point in the view too.
+bool OnView(const PickedPoint& point)
+{
+    const kit::Desktop* desktop = kit::CurrentDesktop();
+    if (!desktop || !CurrentView || !CurrentView->ViewRegion().Contains(point.screenX, point.screenY)) return false;
+    const kit::Window* window = CurrentView->Parent();
+    return !window || desktop->display.Owner(point.screenX, point.screenY) == window->Id();
+}
+
+// A press for a command that acts on it. A press anywhere but on the view cancels, like
+// one outside the board, so the press that chooses a menu item over the view places
+// nothing before the item ends the command. (Once a command is being ended, point entry
+// reports only cancels.)
 PickedPoint Press()
 {
     PickedPoint point = WaitForPress();
-    if (Interrupted()) point.buttons |= kCancelButton;
+    if (!OnView(point)) point.buttons |= kCancelButton;
     return point;
 }
 
@@ -206,7 +231,8 @@ void ExplodeCommand()
         bool cancelled = false;
         BoardObject* chosen = SelectObject(" Select object: ", " Nothing found!", cancelled);
         if (cancelled || Interrupted()) break;
-        if (chosen) Disassemble(*chosen);
+        // An object taken by the press that opened a menu is left alone.
+        if (chosen && !MenuOpen()) Disassemble(*chosen);
     }
     StatusLine(CurrentView, " Ready");
     WaitForRelease();

@@ -326,4 +326,179 @@ TEST(EditField, EditsALabelInsideAComponentAndReportsNothingFound)
               OnDisk(BoardFile(Complex(3, 0, 0, Text(6, 1000, 1200, 100, 0, "GND") + Pin(5, 1000, 1000, 0, 0, 0)))));
 }
 
+// --- Ended from outside ------------------------------------------------------------------------
+
+// A component with a designator, and a component file to place beside it. Reading puts
+// each object at the front of its list, so the members are saved in the reverse order.
+const std::string kPartBoard = BoardFile(Complex(4, 1000, 1000, Text(2, 1000, 1200, 100, 0, "U1") +
+                                                                   Vector(3, 1000, 1000, 2000, 1000)));
+const std::string kPartBoardSaved = BoardFile(Complex(4, 1000, 1000, Vector(3, 1000, 1000, 2000, 1000) +
+                                                                        Text(2, 1000, 1200, 100, 0, "U1")));
+const Files kChip = {{"CHIP.CMP", kChipFile}};
+
+// Each command brought to a point where it waits for the user.
+struct WaitingCommand {
+    const char* name;
+    std::function<void(ComponentEditor&)> reach;
+    std::string closingText;  // the status line once the command has ended
+};
+
+void PrintTo(const WaitingCommand& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+void StartAndPick(ComponentEditor& e, int key, int x, int y)
+{
+    e.Function(key);
+    e.ClickAt(x, y);
+}
+
+// Where the command waits for a point or an answer of " Select? ".
+const WaitingCommand kAtPoints[] = {
+    {"CreateAtTheReferencePoint", [](ComponentEditor& e) { e.Function(kCreate); }, " Ready."},
+    {"PlaceBeforeThePlacement",
+     [](ComponentEditor& e) {
+         e.Function(kPlace);
+         e.PickFile("CHIP.CMP");
+     },
+     " Ready."},
+    {"ExplodeAtTheSelection", [](ComponentEditor& e) { e.Function(kExplode); }, " Ready"},
+    {"ExplodeAtSelect", [](ComponentEditor& e) { StartAndPick(e, kExplode, 1500, 1000); }, " Ready"},
+    {"PinAtTheTextPoint", [](ComponentEditor& e) { StartAndPick(e, kPin, 3000, 3000); }, "Ready."},
+    {"RefAtItsPoint", [](ComponentEditor& e) { e.Function(kRef); }, "Ready."},
+    {"TypeAtItsPoint", [](ComponentEditor& e) { e.Function(kType); }, "Ready."},
+    {"EditAtSelect", [](ComponentEditor& e) { StartAndPick(e, kEdit, 1100, 1200); }, " Ready"},
+};
+
+// Where the command waits in a window of its own.
+const WaitingCommand kInWindows[] = {
+    {"CreateInTheFileWindow",
+     [](ComponentEditor& e) {
+         StartAndPick(e, kCreate, 1000, 1000);
+         e.Type("PART.CMP");
+     },
+     " Ready."},
+    {"PlaceInTheFileWindow", [](ComponentEditor& e) { e.Function(kPlace); }, " Ready."},
+    {"PinInTheTextWindow",
+     [](ComponentEditor& e) {
+         StartAndPick(e, kPin, 3000, 3000);
+         e.ClickAt(3000, 3200);
+         e.Type("A1");
+     },
+     "Ready."},
+    {"RefInTheTextWindow",
+     [](ComponentEditor& e) {
+         StartAndPick(e, kRef, 3000, 3000);
+         e.Type("R1");
+     },
+     "Ready."},
+    {"EditInTheTextWindow",
+     [](ComponentEditor& e) {
+         StartAndPick(e, kEdit, 1100, 1200);
+         e.ClickAt(1100, 1200);
+         e.Retype("U9");
+     },
+     " Ready"},
+};
+
+// The ways a user chooses another item while a command waits.
+enum class Choice {
+    ByMouse,       // File > Save PCB: the press on the menu bar comes to the command first
+    ByKeys,        // File > Save PCB by its keys: the item ends the command as it waits
+    OverTheView,   // Edit > Modify, from the menu opened by its key, on a pixel over the view
+};
+
+// Chooses the item; once the command has ended, the board is saved to OUT.PCB.
+void ChooseAnotherItem(ComponentEditor& editor, Choice choice)
+{
+    switch (choice) {
+    case Choice::ByMouse:
+        editor.ChooseMenu(" ~File ", "~Save PCB");
+        break;
+    case Choice::ByKeys:
+        editor.AltKey('f');
+        editor.Type("s");
+        break;
+    case Choice::OverTheView: {
+        editor.AltKey('e');
+        const kit::Point item = editor.WhereItemIs("Modify");
+        ASSERT_TRUE(editor.View()->ViewRegion().Contains(item)) << "the item must lie over the view";
+        editor.Click(item.x, item.y);
+        EXPECT_EQ(editor.StatusText(), " Select object: ") << "Modify runs once the command has ended";
+        editor.ClickAt(3000, 3000, kit::kRightButton);
+        editor.SaveBoard();
+        return;
+    }
+    }
+    ASSERT_NE(editor.Dialog(), nullptr);
+    EXPECT_EQ(editor.Dialog()->Title(), "Save PCB...");
+    editor.NameFile("OUT.PCB");
+}
+
+class EndedByAnItem : public testing::TestWithParam<WaitingCommand> {};
+
+TEST_P(EndedByAnItem, LeavesTheBoardAsItWasAndTheViewRight)
+{
+    for (const Choice choice : {Choice::ByMouse, Choice::ByKeys, Choice::OverTheView}) {
+        SCOPED_TRACE(static_cast<int>(choice));
+        // Edit Field's selection takes the text with the press on the menu bar and shows the
+        // text window at once, so the menu closes.
+        if (choice == Choice::ByMouse && std::string(GetParam().name) == "EditAtSelect") continue;
+        ComponentEditor editor(kPartBoard, kChip);
+        GetParam().reach(editor);
+        ChooseAnotherItem(editor, choice);
+        EXPECT_FALSE(CommandRunning());
+        if (choice != Choice::OverTheView) {
+            EXPECT_EQ(editor.StatusText(), GetParam().closingText);
+        }
+        EXPECT_EQ(editor.ReadFile("OUT.PCB"), OnDisk(kPartBoardSaved));
+        EXPECT_EQ(editor.DifferencesFromRedraw(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, EndedByAnItem, testing::ValuesIn(kAtPoints),
+                         [](const testing::TestParamInfo<WaitingCommand>& info) { return std::string(info.param.name); });
+
+// Copies placed before the end stay; the end itself places none.
+TEST(PlaceComponent, EndedByAnItemKeepsTheCopiesPlacedBefore)
+{
+    ComponentEditor editor(kPartBoard, kChip);
+    editor.Function(kPlace);
+    editor.PickFile("CHIP.CMP");
+    editor.ClickAt(500, 500);
+    editor.ClickAt(1500, 500);
+    ChooseAnotherItem(editor, Choice::OverTheView);
+    EXPECT_EQ(editor.ReadFile("OUT.PCB"), OnDisk(Complex(3, 1500, 500, Vector(3, 2500, 3000, 3500, 3000)) +
+                                                 Complex(3, 500, 500, Vector(3, 1500, 3000, 2500, 3000)) +
+                                                 kPartBoardSaved));
+    EXPECT_EQ(editor.DifferencesFromRedraw(), 0);
+}
+
+class EndedByTheDesktopWindow : public testing::TestWithParam<WaitingCommand> {};
+
+// The desktop window closed: the command ends, and Quit asks whether to save what the
+// board held before the command began, shown as it was.
+TEST_P(EndedByTheDesktopWindow, LeavesTheBoardAsItWasForTheSaveQuestion)
+{
+    ComponentEditor editor(kPartBoard, kChip);
+    const ViewPicture before = editor.Picture();
+    GetParam().reach(editor);
+    editor.CloseHostWindow();
+    ASSERT_FALSE(editor.Finished());
+    EXPECT_EQ(editor.Message(), "   Save Current PCB?");
+    EXPECT_EQ(editor.StatusText(), GetParam().closingText);
+    EXPECT_EQ(editor.Picture().DifferencesFrom(before), 0);
+    EXPECT_EQ(BoardText(), OnDisk(kPartBoardSaved));
+    editor.ClickButton("NO");
+    ASSERT_TRUE(editor.Finished());
+    EXPECT_EQ(editor.Finish(), 0);
+    EXPECT_FALSE(editor.FileExists("PART.CMP"));
+}
+
+INSTANTIATE_TEST_SUITE_P(AtPoints, EndedByTheDesktopWindow, testing::ValuesIn(kAtPoints),
+                         [](const testing::TestParamInfo<WaitingCommand>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(InWindows, EndedByTheDesktopWindow, testing::ValuesIn(kInWindows),
+                         [](const testing::TestParamInfo<WaitingCommand>& info) { return std::string(info.param.name); });
+
 }  // namespace
