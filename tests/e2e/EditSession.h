@@ -141,6 +141,15 @@ public:
     void Right(Point p) { Click(p, kit::kRightButton); }
 
     BoardWindow& Window() { return *BoardWindows().at(0); }
+    // The board window's lower-right corner dragged to that of the screen: at the same
+    // scale, more of the board shows.
+    void Enlarge()
+    {
+        const kit::Rect frame = Window().Frame();
+        Press(frame.right, frame.bottom);
+        MoveMouse(kit::getmaxx(), kit::getmaxy());
+        Release(kit::getmaxx(), kit::getmaxy());
+    }
     ViewPicture Picture()
     {
         BoardWindow& window = Window();
