@@ -1,3 +1,5 @@
+// Presses count as points only where they land on the view (commands/EditPresses.h), so the
+// press that chooses a menu item lying over the view places nothing.
 #include "commands/DrawCommands.h"
 
 #include <algorithm>
@@ -22,11 +24,6 @@
 namespace {
 
 const char* const kReady = " Ready.";
-
-// --- Points ---------------------------------------------------------------------------------
-
-// Presses count as points only where they land on the view (commands/EditPresses.h): the
-// press that chooses a menu item lying over the view places nothing.
 
 bool SamePlace(const PickedPoint& a, const PickedPoint& b)
 {

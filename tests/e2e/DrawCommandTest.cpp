@@ -4,205 +4,17 @@
 // scenario ends by comparing the board file written with the exact text expected.
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <string>
 #include <tuple>
 
-#include "boardwindow/BoardWindow.h"
-#include "kit/Button.h"
 #include "kit/Keys.h"
-#include "kit/Painter.h"
-#include "kit/Prompt.h"
-#include "kit/StringField.h"
-#include "model/BoardWriter.h"
-#include "model/ObjectList.h"
 #include "settings/Settings.h"
-#include "tests/support/ProgramDriver.h"
+#include "tests/e2e/DrawSession.h"
 #include "view/CommandRunner.h"
 
 namespace {
 
-struct Point {
-    int x;
-    int y;
-};
-
-constexpr Point kA{500, 500};
-constexpr Point kB{1500, 500};
-constexpr Point kC{1500, 1500};
-constexpr Point kD{2500, 2000};
-constexpr Point kBesideTheView{-600, 2000};  // left of the view's board rectangle
-
-const char* const kReady = " Ready.";
-const char* const kSaveQuestion = "   Save Current PCB?";
-
-// --- The board file expected ------------------------------------------------------------------
-
-std::string Numbers(std::initializer_list<int> numbers)
-{
-    std::string text;
-    for (const int n : numbers) text += (text.empty() ? "" : " ") + std::to_string(n);
-    return text;
-}
-
-// A record on layer 3, the current layer at start.
-std::string Record(const std::string& kind, const std::string& lines)
-{
-    return kind + " {\r\n LEVEL 3\r\n" + lines + "}\r\n";
-}
-
-std::string VectorRecord(Point a, Point b)
-{
-    return Record("vector", "position " + Numbers({a.x, a.y, b.x, b.y}) + "\r\n");
-}
-
-std::string TraceRecord(Point a, Point b, int width)
-{
-    return Record("trace", "position " + Numbers({a.x, a.y, b.x, b.y}) + "\r\nwidth " + std::to_string(width) + "\r\n");
-}
-
-std::string PinRecord(Point c, int outer, int second, int inner)
-{
-    return Record("pin", "position " + Numbers({c.x, c.y, outer, second, inner}) + "\r\n");
-}
-
-std::string TextRecord(Point at, int size, int direction, const std::string& text)
-{
-    return Record("text", "position " + Numbers({at.x, at.y}) + "\r\n" + Numbers({size, direction}) + " \"" + text +
-                              "\"\r\n");
-}
-
-// Records front first, as the Board holds them (the newest first).
-std::string BoardFile(std::initializer_list<std::string> records = {})
-{
-    std::string text;
-    for (const std::string& record : records) text += record;
-    return text + "QUIT\r\n";
-}
-
-// What a save would write of the Board as it is; for runs that have ended.
-std::string BoardText()
-{
-    MemorySink sink;
-    WriteBoard(sink, *Board);
-    return std::string(sink.Text());
-}
-
-// --- What the screen shows ----------------------------------------------------------------------
-
-// What a board window showed of the board (its view below the status strip), to be compared
-// later with what a window shows at the same place.
-struct BoardPicture {
-    kit::Screen screen;
-    kit::Rect area;
-};
-
-BoardPicture PictureOf(ProgramDriver& program, BoardWindow& window)
-{
-    kit::Rect area = window.View().ViewRegion();
-    area.top += kit::Painter::kCellHeight + 2;
-    return {program.Screen(), area};
-}
-
-// How many pixels of the picture's area `window` now shows in another colour. Pixels it does
-// not show (under a dialog) are not compared; at least some must be.
-int ChangedPixels(ProgramDriver& program, const BoardPicture& before, const BoardWindow& window)
-{
-    const kit::Screen& now = program.Screen();
-    int compared = 0;
-    int changed = 0;
-    for (int y = before.area.top; y <= before.area.bottom; ++y) {
-        for (int x = before.area.left; x <= before.area.right; ++x) {
-            if (now.Owner(x, y) != window.Id()) continue;
-            ++compared;
-            if (now.Get(x, y) != before.screen.Get(x, y)) ++changed;
-        }
-    }
-    EXPECT_GT(compared, 1000) << "the window shows too little of the area to compare";
-    return changed;
-}
-
-// --- The editor ---------------------------------------------------------------------------------
-
-// The helpers are public so that the tables of cases can name steps made of them.
-class DrawCommandTest : public testing::Test {
-public:
-    void SetUp() override { program.Key(kit::keys::kEnter); }  // past the intro box
-
-    void Draw(const std::string& item) { program.ChooseMenu(" ~Draw ", item); }
-    void Click(Point p, std::uint16_t button = kit::kLeftButton) { program.ClickAt(p.x, p.y, button); }
-    void Cancel(Point p = kD) { Click(p, kit::kRightButton); }
-    void Move(Point p) { program.MoveTo(p.x, p.y); }
-    const std::string& Status() { return program.StatusText(); }
-    BoardWindow& Window(std::size_t index = 0) { return *program.BoardWindows().at(index); }
-    BoardPicture Picture(std::size_t window = 0) { return PictureOf(program, Window(window)); }
-    int Changed(const BoardPicture& before, std::size_t window = 0)
-    {
-        return ChangedPixels(program, before, Window(window));
-    }
-
-    // Puts `text` in place of what a field of the front dialog holds.
-    void Replace(kit::StringField& field, const std::string& text)
-    {
-        program.ClickOn(field);
-        program.Key(kit::keys::kHome);
-        for (std::size_t left = field.Text().size(); left > 0; --left) program.Key(kit::keys::kDelete);
-        program.Type(text);
-    }
-    // A setup dialog's number fields filled in order, then OK.
-    void Setup(const std::string& item, const std::string& title, std::initializer_list<std::string> values)
-    {
-        program.ChooseMenu(" ~Setup ", item);
-        kit::Window* dialog = program.WindowTitled(title);
-        ASSERT_NE(dialog, nullptr);
-        std::size_t field = 0;
-        for (const std::string& value : values) Replace(*ObjectsOf<kit::StringField>(*dialog).at(field++), value);
-        program.ClickButton("OK");
-    }
-    // In the open text dialog: the string, then the size, then the direction a number of
-    // steps further down its list.
-    void FillTextDialog(const std::string& text, const std::string& size, int turns)
-    {
-        program.Type(text);
-        program.Key(kit::keys::kTab);
-        program.Key(kit::keys::kEnd);
-        for (int i = 0; i < 4; ++i) program.Key(kit::keys::kBackspace);
-        program.Type(size);
-        program.Key(kit::keys::kTab);
-        for (int i = 0; i < turns; ++i) program.Key(kit::keys::kDown);
-    }
-    std::string ErrorMessage()
-    {
-        kit::Window* front = program.Front();
-        if (!front || front->Title() != " - ERROR - ") return "";
-        return ObjectsOf<kit::Prompt>(*front).at(0)->Text();
-    }
-    // The text of the question in front, or "".
-    std::string Question()
-    {
-        kit::Window* front = program.Front();
-        if (!front || ObjectsOf<kit::Button>(*front).size() != 2) return "";
-        return ObjectsOf<kit::Prompt>(*front).at(0)->Text();
-    }
-    void DragBy(kit::Window& window, int dx, int dy)
-    {
-        const kit::Rect title = window.TitleBar();
-        const int x = (title.left + title.right) / 2;
-        const int y = (title.top + title.bottom) / 2;
-        program.Press(x, y);
-        program.MoveMouse(x + dx, y + dy);
-        program.Release(x + dx, y + dy);
-    }
-    std::string SavedBoard()
-    {
-        program.ChooseMenu(" ~File ", "~Save PCB");
-        program.Type("OUT.PCB");
-        program.Key(kit::keys::kEnter);
-        return program.ReadFile("OUT.PCB");
-    }
-
-    ProgramDriver program;
-};
+using namespace draw_test;
 
 // --- Line and Trace -----------------------------------------------------------------------------
 
@@ -302,6 +114,24 @@ TEST_P(DrawChain, APressBesideTheViewEndsTheChainAndTakesTheBandAway)
     EXPECT_EQ(SavedBoard(), BoardFile());
 }
 
+// Nothing shows of a segment on a hidden layer, so nothing may stay of its band either.
+TEST_P(DrawChain, ASegmentOnAHiddenLayerLeavesNothingOnTheScreen)
+{
+    const ChainCase& chain = GetParam();
+    HideCurrentLayer();
+    const BoardPicture before = Picture();
+    Draw(chain.item);
+    Click(kA);
+    Move(kB);
+    EXPECT_GT(Changed(before), 0);
+    Click(kB);
+    EXPECT_EQ(BoardObjectCount(), 1);
+    EXPECT_EQ(Changed(before), 0);
+    Cancel();
+    Cancel();
+    EXPECT_EQ(SavedBoard(), BoardFile({chain.segment(kA, kB)}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Draw, DrawChain, testing::Values(kLine, kTrace),
                          [](const testing::TestParamInfo<ChainCase>& info) { return info.param.name; });
 
@@ -394,6 +224,27 @@ TEST_P(DrawPin, EveryPressPlacesOneUntilTheRightButton)
                                        PinRecord(kA, pin.outer, pin.second, pin.inner)}));
 }
 
+// With the window maximised, the Draw menu lies over the view: the press
+// that chooses an item there ends the waiting command and places nothing.
+TEST_F(DrawCommandTest, ThePressThatChoosesAMenuItemOverTheViewPlacesNothing)
+{
+    Maximize(Window());  // over the menu bar too: the menus open by their keys
+    program.AltKey('d');
+    program.Type("p");
+    Click(kA);
+    program.AltKey('d');
+    ASSERT_TRUE(Window().View().ViewRegion().Contains(program.WhereItemIs("T~ext")));
+    program.ChooseItem("T~ext");
+    EXPECT_EQ(Status(), " Text - Enter text coordinate: ");
+    EXPECT_EQ(BoardObjectCount(), 1);
+    Cancel();
+    program.AltKey('f');
+    program.Type("s");
+    program.Type("OUT.PCB");
+    program.Key(kit::keys::kEnter);
+    EXPECT_EQ(program.ReadFile("OUT.PCB"), BoardFile({PinRecord(kA, 60, 60, 30)}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Draw, DrawPin,
                          testing::Values(PinCase{"Pin", "~Pin", " PIN - Enter center coordinate: ", 80, 60, 30},
                                          PinCase{"Hole", "~Hole", " HOLE - Enter center coordinate: ", 30, 30, 30}),
@@ -450,8 +301,6 @@ TEST_F(DrawTextCommand, AnEmptyStringIsRefusedAndTheNextPositionAskedFor)
     EXPECT_EQ(SavedBoard(), BoardFile({TextRecord(kC, 100, 0, "R2"), TextRecord(kB, 100, 0, "R1")}));
 }
 
-// The Layer Menu always shows the current layer, so the view's own layers are set here to
-// hide it, as nothing the user can do would.
 TEST_F(DrawTextCommand, ATextOnAHiddenLayerIsOnTheBoardButNotDrawn)
 {
     BoardPicture before = Picture();
@@ -462,8 +311,7 @@ TEST_F(DrawTextCommand, ATextOnAHiddenLayerIsOnTheBoardButNotDrawn)
     Cancel();
     EXPECT_GT(Changed(before), 0);
 
-    Window().View().visibleLayers &= ~(1u << 3);
-    program.ChooseWindowMenu(Window(), "~Redraw");
+    HideCurrentLayer();
     before = Picture();
     Draw("T~ext");
     Click(kB);
