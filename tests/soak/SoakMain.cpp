@@ -24,6 +24,7 @@
 #include "boardwindow/BoardWindow.h"
 #include "dialogs/FileDialog.h"
 #include "kit/Keys.h"
+#include "view/CommandRunner.h"
 #include "tests/soak/SoakActions.h"
 #include "tests/soak/SoakChecks.h"
 #include "tests/support/ProgramDriver.h"
@@ -124,10 +125,15 @@ std::string SaveAndReadBack(ProgramDriver& program, SoakUser& user)
 {
     user.CloseDialogs();
     if (program.Finished()) return {};
+    // By the keyboard: windows may have been dragged over the menu bar.
     try {
-        program.ChooseMenu(" ~File ", "~Save PCB");
+        program.AltKey('f');
+        program.ChooseItem("~Save PCB");
     } catch (const std::logic_error& refused) {
-        return std::string("the File menu did not work: ") + refused.what() + "; in front: " + FrontTitle(program);
+        std::string windows;
+        for (kit::Window* window : program.Windows()) windows += " \"" + window->Title() + "\"";
+        return std::string("the File menu did not work: ") + refused.what() + "; windows, front first:" + windows +
+               (CommandRunning() ? "; a command runs" : "");
     }
     auto* dialog = dynamic_cast<FileDialog*>(program.Front());
     if (!dialog) return "Save PCB opened no file window; in front: " + FrontTitle(program);
