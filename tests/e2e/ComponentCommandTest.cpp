@@ -115,6 +115,21 @@ TEST(PlaceComponent, TheRightButtonBeforeThePlacementTakesTheLoadedComponentOffT
     EXPECT_EQ(editor.SaveBoard(), OnDisk(kLineBoard));
 }
 
+// A click whose button is held while the mouse moves places one copy, not one more for
+// every point the mouse passes.
+TEST(PlaceComponent, ADragPlacesOnce)
+{
+    ComponentEditor editor("", {{"CHIP.CMP", kChipFile}});
+    editor.Function(kPlace);
+    editor.PickFile("CHIP.CMP");
+    editor.PressAt(500, 500);
+    editor.MoveTo(600, 500);
+    editor.MoveTo(700, 600);
+    editor.ReleaseAt(700, 600);
+    editor.ClickAt(700, 600, kit::kRightButton);
+    EXPECT_EQ(editor.SaveBoard(), OnDisk(BoardFile(Complex(3, 500, 500, Vector(3, 1500, 3000, 2500, 3000)))));
+}
+
 struct UnloadedCase {
     const char* name;
     std::function<void(ComponentEditor&)> answer;  // what the user does in the file window
@@ -500,5 +515,94 @@ INSTANTIATE_TEST_SUITE_P(AtPoints, EndedByTheDesktopWindow, testing::ValuesIn(kA
                          [](const testing::TestParamInfo<WaitingCommand>& info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(InWindows, EndedByTheDesktopWindow, testing::ValuesIn(kInWindows),
                          [](const testing::TestParamInfo<WaitingCommand>& info) { return std::string(info.param.name); });
+
+// --- A part from start to end ----------------------------------------------------------------
+
+// The members of a two-pin part, moved by (dx, dy) from where they were drawn: two pads, an
+// outline, its designators, and the connection point of pin 1 (a component of its own).
+struct TwoPinPart {
+    int dx, dy;
+
+    std::string Pad1() const { return Pin(1, 1000 + dx, 1000 + dy, 60, 60, 30); }
+    std::string Pad2() const { return Pin(1, 2000 + dx, 1000 + dy, 60, 60, 30); }
+    std::string Side(int x1, int y1, int x2, int y2) const { return Vector(4, x1 + dx, y1 + dy, x2 + dx, y2 + dy); }
+    std::string Bottom() const { return Side(1200, 800, 1800, 800); }
+    std::string Right() const { return Side(1800, 800, 1800, 1200); }
+    std::string Top() const { return Side(1800, 1200, 1200, 1200); }
+    std::string Left() const { return Side(1200, 1200, 1200, 800); }
+    std::string Reference() const { return Text(12, 1200 + dx, 1300 + dy, 100, 0, "R1"); }
+    std::string Type() const { return Text(10, 1200 + dx, 500 + dy, 100, 0, "10K"); }
+    std::string Cross() const { return Pin(5, 1000 + dx, 1000 + dy, 0, 0, 0); }
+    std::string Label() const { return Text(6, 800 + dx, 1100 + dy, 100, 0, "1"); }
+};
+
+// The part as drawn, before it gets its designators and connection point.
+const std::string kTwoPinBoard =
+    BoardFile(TwoPinPart{0, 0}.Pad1() + TwoPinPart{0, 0}.Pad2() + TwoPinPart{0, 0}.Bottom() +
+              TwoPinPart{0, 0}.Right() + TwoPinPart{0, 0}.Top() + TwoPinPart{0, 0}.Left());
+
+TEST(ComponentKeys, APartGetsItsFieldsIsSavedAndIsPlacedTwice)
+{
+    ComponentEditor editor(kTwoPinBoard);
+    editor.Function(kRef);
+    editor.ClickAt(1200, 1300);
+    editor.Type("R1");
+    editor.ClickButton("OK");
+    editor.Function(kType);
+    editor.ClickAt(1200, 500);
+    editor.Type("10K");
+    editor.ClickButton("OK");
+    editor.Function(kPin);
+    editor.ClickAt(1000, 1000);
+    editor.ClickAt(800, 1100);
+    editor.Type("1");
+    editor.ClickButton("OK");
+    editor.MoveOn();
+    editor.ClickAt(3000, 3000, kit::kRightButton);
+
+    // Read back, the board's objects come in the reverse order: the component holds them
+    // in the order they were drawn, each relative to the reference point at pad 1.
+    editor.Function(kCreate);
+    editor.ClickAt(1000, 1000);
+    editor.NameFile("R.CMP");
+    const TwoPinPart saved{-1000, -1000};
+    EXPECT_EQ(editor.ReadFile("R.CMP"),
+              OnDisk(BoardFile(Complex(3, 0, 0,
+                                       saved.Pad1() + saved.Pad2() + saved.Bottom() + saved.Right() + saved.Top() +
+                                           saved.Left() + saved.Reference() + saved.Type() +
+                                           Complex(3, -1000, -1000, saved.Label() + saved.Cross())))));
+
+    editor.ChooseMenu(" ~File ", "~Clear PCB");
+    editor.ClickButton("NO");
+    ASSERT_EQ(BoardObjectCount(), 0);
+    editor.Function(kPlace);
+    editor.PickFile("R.CMP");
+    editor.ClickAt(1000, 1000);
+    editor.ClickAt(2500, 2500);
+    editor.ClickAt(2500, 2500, kit::kRightButton);
+    EXPECT_EQ(editor.DifferencesFromRedraw(), 0);
+
+    // The first placement is the part as loaded (read back in reverse); the copy reverses
+    // its members once more.
+    const TwoPinPart first{0, 0};
+    const TwoPinPart copy{1500, 1500};
+    EXPECT_EQ(editor.SaveBoard(),
+              OnDisk(BoardFile(Complex(3, 2500, 2500,
+                                       copy.Pad1() + copy.Pad2() + copy.Bottom() + copy.Right() + copy.Top() +
+                                           copy.Left() + copy.Reference() + copy.Type() +
+                                           Complex(3, 1500, 1500, copy.Label() + copy.Cross())) +
+                               Complex(3, 1000, 1000,
+                                       Complex(3, 0, 0, first.Cross() + first.Label()) + first.Type() +
+                                           first.Reference() + first.Left() + first.Top() + first.Right() +
+                                           first.Bottom() + first.Pad2() + first.Pad1()))));
+
+    // A picture to look at: the largest view, closer to the two parts.
+    const kit::Rect maximize = editor.Window().MaximizeButton();
+    editor.Click(maximize.left + 2, maximize.top + 2);
+    editor.ChooseWindowMenu(editor.Window(), "Zoom ~In");
+    editor.ChooseWindowMenu(editor.Window(), "~Center");
+    editor.ClickAt(2300, 2000);
+    editor.Screen().SavePng(testing::TempDir() + "component-placed-twice.png");
+}
 
 }  // namespace
