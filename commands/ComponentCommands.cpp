@@ -17,7 +17,6 @@
 #include "model/PinObject.h"
 #include "model/TextObject.h"
 #include "settings/Settings.h"
-#include "view/Mapping.h"
 #include "view/PointEntry.h"
 
 namespace {

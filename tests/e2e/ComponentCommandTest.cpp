@@ -8,8 +8,8 @@
 #include <string>
 
 #include "kit/Keys.h"
+#include "model/ComplexObject.h"
 #include "model/ObjectList.h"
-#include "settings/Settings.h"
 #include "tests/e2e/ComponentEditor.h"
 #include "view/CommandRunner.h"
 
@@ -28,6 +28,13 @@ const std::string kPartFile = BoardFile(Complex(3, 0, 0, Vector(3, 0, 0, 1000, 0
 // A component file whose figure lies inside the view where it is loaded.
 const std::string kChipFile = BoardFile(Complex(3, 0, 0, Vector(3, 1000, 2500, 2000, 2500)));
 
+// The name a component command gave the Board's first object (it is not saved).
+std::string NameOfFront()
+{
+    const auto* component = dynamic_cast<const ComplexObject*>(Board->Front());
+    return component ? component->Name() : "(not a component)";
+}
+
 // --- Create and place ----------------------------------------------------------------------------
 
 TEST(CreateComponent, SavesTheBoardRelativeToTheReferencePointAndPlacingPutsCopiesOnThePoints)
@@ -43,6 +50,7 @@ TEST(CreateComponent, SavesTheBoardRelativeToTheReferencePointAndPlacingPutsCopi
     editor.NameFile("PART.CMP");
     EXPECT_EQ(editor.StatusText(), " Ready.");
     EXPECT_EQ(editor.ReadFile("PART.CMP"), OnDisk(kPartFile));
+    EXPECT_EQ(NameOfFront(), "PART");
     EXPECT_EQ(editor.DifferencesFromRedraw(), 0) << "the line shows where it was";
     EXPECT_EQ(editor.SaveBoard(), OnDisk(BoardFile(Complex(3, 1000, 1000, Vector(3, 1000, 1000, 2000, 1000)))));
 
@@ -61,7 +69,6 @@ TEST(CreateComponent, SavesTheBoardRelativeToTheReferencePointAndPlacingPutsCopi
     EXPECT_EQ(editor.StatusText(), "Enter reference point for object: ");
     editor.ClickAt(2000, 2000, kit::kRightButton);
     EXPECT_EQ(editor.StatusText(), " Ready.");
-    editor.Screen().SavePng("/tmp/component-placed.png");
     EXPECT_EQ(editor.DifferencesFromRedraw(), 0);
     EXPECT_EQ(editor.SaveBoard(), OnDisk(BoardFile(Complex(3, 500, 900, Vector(3, 500, 900, 1500, 900)) +
                                                    Complex(3, 800, 500, Vector(3, 800, 500, 1800, 500)) +
@@ -257,6 +264,7 @@ TEST(PlacePin, MakesAComponentOfACrossAndItsLabelAndAsksForTheNext)
     EXPECT_EQ(editor.StatusText(), "Enter Connect coordinate: ");
     editor.ClickAt(1000, 1000, kit::kRightButton);
     EXPECT_EQ(editor.StatusText(), "Ready.");
+    EXPECT_EQ(NameOfFront(), "PIN");
     EXPECT_EQ(editor.DifferencesFromRedraw(), 0);
     EXPECT_EQ(editor.SaveBoard(),
               OnDisk(BoardFile(Complex(3, 0, 0, Text(6, 200, 100, 100, 0, "A1") + Pin(5, 100, 100, 0, 0, 0)))));
