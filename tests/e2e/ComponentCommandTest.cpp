@@ -432,6 +432,16 @@ enum class Choice {
     OverTheView,   // Edit > Modify, from the menu opened by its key, on a pixel over the view
 };
 
+const char* ChoiceName(Choice choice)
+{
+    switch (choice) {
+    case Choice::ByMouse: return "by the mouse";
+    case Choice::ByKeys: return "by the keys";
+    case Choice::OverTheView: return "over the view";
+    }
+    return "";
+}
+
 // Chooses the item; once the command has ended, the board is saved to OUT.PCB.
 void ChooseAnotherItem(ComponentEditor& editor, Choice choice)
 {
@@ -459,12 +469,12 @@ void ChooseAnotherItem(ComponentEditor& editor, Choice choice)
     editor.NameFile("OUT.PCB");
 }
 
-class EndedByAnItem : public testing::TestWithParam<WaitingCommand> {};
+class ComponentEndedByAnItem : public testing::TestWithParam<WaitingCommand> {};
 
-TEST_P(EndedByAnItem, LeavesTheBoardAsItWasAndTheViewRight)
+TEST_P(ComponentEndedByAnItem, LeavesTheBoardAsItWasAndTheViewRight)
 {
     for (const Choice choice : {Choice::ByMouse, Choice::ByKeys, Choice::OverTheView}) {
-        SCOPED_TRACE(static_cast<int>(choice));
+        SCOPED_TRACE(ChoiceName(choice));
         // Edit Field's selection takes the text with the press on the menu bar and shows the
         // text window at once, so the menu closes.
         if (choice == Choice::ByMouse && std::string(GetParam().name) == "EditAtSelect") continue;
@@ -480,7 +490,7 @@ TEST_P(EndedByAnItem, LeavesTheBoardAsItWasAndTheViewRight)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, EndedByAnItem, testing::ValuesIn(kAtPoints),
+INSTANTIATE_TEST_SUITE_P(Commands, ComponentEndedByAnItem, testing::ValuesIn(kAtPoints),
                          [](const testing::TestParamInfo<WaitingCommand>& info) { return std::string(info.param.name); });
 
 // Copies placed before the end stay; the end itself places none.
@@ -498,11 +508,11 @@ TEST(PlaceComponent, EndedByAnItemKeepsTheCopiesPlacedBefore)
     EXPECT_EQ(editor.DifferencesFromRedraw(), 0);
 }
 
-class EndedByTheDesktopWindow : public testing::TestWithParam<WaitingCommand> {};
+class ComponentEndedByTheDesktopWindow : public testing::TestWithParam<WaitingCommand> {};
 
 // The desktop window closed: the command ends, and Quit asks whether to save what the
 // board held before the command began, shown as it was.
-TEST_P(EndedByTheDesktopWindow, LeavesTheBoardAsItWasForTheSaveQuestion)
+TEST_P(ComponentEndedByTheDesktopWindow, LeavesTheBoardAsItWasForTheSaveQuestion)
 {
     ComponentEditor editor(kPartBoard, kChip);
     const ViewPicture before = editor.Picture();
@@ -519,9 +529,9 @@ TEST_P(EndedByTheDesktopWindow, LeavesTheBoardAsItWasForTheSaveQuestion)
     EXPECT_FALSE(editor.FileExists("PART.CMP"));
 }
 
-INSTANTIATE_TEST_SUITE_P(AtPoints, EndedByTheDesktopWindow, testing::ValuesIn(kAtPoints),
+INSTANTIATE_TEST_SUITE_P(AtPoints, ComponentEndedByTheDesktopWindow, testing::ValuesIn(kAtPoints),
                          [](const testing::TestParamInfo<WaitingCommand>& info) { return std::string(info.param.name); });
-INSTANTIATE_TEST_SUITE_P(InWindows, EndedByTheDesktopWindow, testing::ValuesIn(kInWindows),
+INSTANTIATE_TEST_SUITE_P(InWindows, ComponentEndedByTheDesktopWindow, testing::ValuesIn(kInWindows),
                          [](const testing::TestParamInfo<WaitingCommand>& info) { return std::string(info.param.name); });
 
 // --- A part from start to end ----------------------------------------------------------------
