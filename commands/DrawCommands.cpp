@@ -10,8 +10,11 @@
 #include "commands/EditPresses.h"
 #include "commands/Interaction.h"
 #include "dialogs/Dialogs.h"
+#include "kit/Desktop.h"
 #include "kit/Event.h"
 #include "kit/ModalLoop.h"
+#include "kit/Window.h"
+#include "kit/WindowManager.h"
 #include "model/ObjectList.h"
 #include "model/PinObject.h"
 #include "model/TextObject.h"
@@ -43,6 +46,13 @@ void AddAndDraw(std::unique_ptr<BoardObject> object)
 
 // --- Chains of segments (Line, Trace) ---------------------------------------------------------
 
+// Whether the view's window is the one in front that takes input.
+bool InCurrentWindow(const BoardView& view)
+{
+    const kit::Desktop* desktop = kit::CurrentDesktop();
+    return desktop && view.Parent() && view.Parent() == desktop->windows.Current();
+}
+
 // The thin line from a chain's last corner to the point under the mouse, drawn in
 // exclusive-or mode so that drawing it again takes it away. It is taken away from the view
 // it was drawn on, also when the mouse has since moved into another board window (whose
@@ -60,20 +70,25 @@ public:
         if (SamePlace(to, to_)) return;
         Hide();
         to_ = to;
-        if (SamePlace(to, from_)) return;
+        if (SamePlace(to, from_) || !CurrentView) return;
         view_ = CurrentView;
+        inCurrentWindow_ = InCurrentWindow(*view_);
         Draw();
     }
 
     void Hide()
     {
-        if (view_ && Alive(view_)) Draw();
+        if (view_ && Alive(view_) && !BroughtToFront()) Draw();
         view_ = nullptr;
         to_ = from_;
     }
 
 private:
     void Draw() { DrawLine(view_, from_.x, from_.y, to_.x, to_.y, kHighlightColour, 1); }
+
+    // A window brought to the front (by the press in it that ends the band) is painted anew
+    // whole, which has taken the band away already: drawn again, it would show once more.
+    bool BroughtToFront() const { return !inCurrentWindow_ && InCurrentWindow(*view_); }
 
     static bool Alive(const BoardView* view)
     {
@@ -84,6 +99,7 @@ private:
     PickedPoint from_;
     PickedPoint to_;
     BoardView* view_ = nullptr;  // where the band shows; none while it is hidden
+    bool inCurrentWindow_ = false;  // whether that view's window was in front when it was drawn
 };
 
 // What tells a Line from a Trace: its prompts and the segment it makes.

@@ -154,7 +154,8 @@ TEST_F(DrawCommandTest, EachTraceTakesTheTraceWidthOfWhenItWasMade)
 }
 
 // The band follows the mouse into another board window and back, each time leaving the
-// window it left as it was; the right button then takes it away.
+// window it left as it was. The right button in the window behind brings it to the front,
+// which paints it anew: the band is gone from both.
 TEST_F(DrawCommandTest, TheBandMovesWithTheMouseFromOneWindowToAnother)
 {
     program.ChooseMenu(" ~Window ", "~Create");
@@ -167,22 +168,26 @@ TEST_F(DrawCommandTest, TheBandMovesWithTheMouseFromOneWindowToAnother)
     ASSERT_EQ(program.View(), &left.View());
     const BoardPicture leftBefore = PictureOf(program, left);
     const BoardPicture rightBefore = PictureOf(program, right);
+    const Point intoRight{4600, 2000};  // beyond the left view's right edge
+    const Point intoLeft{-600, 2000};   // beyond the right view's left edge
 
     Draw("~Line");
     Click(kA);
     Move(kC);
     EXPECT_GT(ChangedPixels(program, leftBefore, left), 0);
-    Move({4600, 2000});  // beyond the left view's right edge: into the right window
+    Move(intoRight);
     ASSERT_EQ(program.View(), &right.View());
     EXPECT_EQ(ChangedPixels(program, leftBefore, left), 0);
     EXPECT_GT(ChangedPixels(program, rightBefore, right), 0);
     program.Screen().SavePng(testing::TempDir() + "draw-band-in-second-window.png");
-    Move({-600, 2000});  // beyond the right view's left edge: back into the left window
+    Move(intoLeft);
     ASSERT_EQ(program.View(), &left.View());
     EXPECT_EQ(ChangedPixels(program, rightBefore, right), 0);
     EXPECT_GT(ChangedPixels(program, leftBefore, left), 0);
+    Move(intoRight);
 
     Cancel(kC);
+    EXPECT_EQ(program.Front(), &right);
     EXPECT_EQ(ChangedPixels(program, leftBefore, left), 0);
     EXPECT_EQ(ChangedPixels(program, rightBefore, right), 0);
     Cancel(kC);
