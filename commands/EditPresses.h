@@ -36,10 +36,8 @@ inline bool ShowsCurrentView(int screenX, int screenY)
 inline ViewPress NextViewPoint()
 {
     ViewPress press;
-    int screenX = 0;
-    int screenY = 0;
-    press.point.buttons = PickPoint(CurrentView, press.point.x, press.point.y, screenX, screenY);
-    press.onView = CurrentView && ShowsCurrentView(screenX, screenY) &&
+    press.point = PickOnce();
+    press.onView = CurrentView && ShowsCurrentView(press.point.screenX, press.point.screenY) &&
                    !OutsideBoardRectangle(*CurrentView, press.point.x, press.point.y);
     return press;
 }
