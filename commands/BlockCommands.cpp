@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "commands/EditPresses.h"
 #include "commands/Interaction.h"
 #include "dialogs/Dialogs.h"
 #include "model/BoardUnits.h"
@@ -51,15 +50,14 @@ std::optional<Block> DragSecondCorner(const PickedPoint& first)
 {
     StatusLine(CurrentView, "%s", kSecondCorner);
     Block block{first.x, first.y, first.x, first.y};
-    ViewPress latest;
+    PickedPoint latest;
     do {
-        latest = NextViewPoint();
-        const PickedPoint& corner = latest.point;
-        if (corner.x == block.x2 && corner.y == block.y2) continue;
+        latest = PickOnce();
+        if (latest.x == block.x2 && latest.y == block.y2) continue;
         RubberRectangle(block.x1, block.y1, block.x2, block.y2);
-        RubberRectangle(block.x1, block.y1, corner.x, corner.y);
-        block.x2 = corner.x;
-        block.y2 = corner.y;
+        RubberRectangle(block.x1, block.y1, latest.x, latest.y);
+        block.x2 = latest.x;
+        block.y2 = latest.y;
     } while (!latest.Pressed());
     RubberRectangle(block.x1, block.y1, block.x2, block.y2);
     if (!latest.Cancelled()) return block;
@@ -73,10 +71,10 @@ std::optional<Block> EnterRectangle()
 {
     for (;;) {
         StatusLine(CurrentView, "%s", kFirstCorner);
-        const ViewPress first = WaitForViewPress();
+        const PickedPoint first = WaitForPress();
         if (first.Cancelled()) return std::nullopt;
         WaitForRelease();
-        if (const std::optional<Block> block = DragSecondCorner(first.point)) return block;
+        if (const std::optional<Block> block = DragSecondCorner(first)) return block;
     }
 }
 
@@ -124,17 +122,17 @@ struct Offset {
 std::optional<Offset> AskOffset(const Block& block, const PointTexts& texts)
 {
     StatusLine(CurrentView, "%s", texts.from);
-    const ViewPress from = WaitForViewPress();
+    const PickedPoint from = WaitForPress();
     if (from.Cancelled()) {
         UnhighlightBlock(block);
         return std::nullopt;
     }
     WaitForRelease();
     StatusLine(CurrentView, "%s", texts.to);
-    const ViewPress to = WaitForViewPress();
+    const PickedPoint to = WaitForPress();
     UnhighlightBlock(block);
     if (to.Cancelled()) return std::nullopt;
-    return Offset{Wrap(to.point.x - from.point.x), Wrap(to.point.y - from.point.y)};
+    return Offset{Wrap(to.x - from.x), Wrap(to.y - from.y)};
 }
 
 // Selects a block, asks FROM and TO, and acts on the block by the offset between them.
@@ -161,7 +159,7 @@ void BlockDeleteCommand()
 {
     if (const std::optional<Block> block = SelectBlock()) {
         StatusLine(CurrentView, "%s", kDeleteQuestion);
-        if (WaitForViewPress().Cancelled()) {
+        if (WaitForPress().Cancelled()) {
             UnhighlightBlock(*block);
         } else {
             WaitForRelease();
@@ -193,12 +191,12 @@ void BlockRotateCommand()
     std::optional<Block> block = SelectBlock();
     while (block) {
         StatusLine(CurrentView, "%s", kRotateCentre);
-        const ViewPress centre = WaitForViewPress();
+        const PickedPoint centre = WaitForPress();
         if (centre.Cancelled()) {
             UnhighlightBlock(*block);
             break;
         }
-        const TurnCentre turn = TurnAbout(centre.point.x, centre.point.y);
+        const TurnCentre turn = TurnAbout(centre.x, centre.y);
         Board->RotateInside(block->x1, block->y1, block->x2, block->y2, turn.a, turn.b);
         block = Turned(*block, turn);
         WaitForRelease();

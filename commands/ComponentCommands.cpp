@@ -27,44 +27,6 @@ constexpr std::int16_t kTypeLayer = 10;
 constexpr std::int16_t kConnectCrossLayer = 5;
 constexpr std::int16_t kConnectLabelLayer = 6;
 
-// Whether the command is being ended from outside (an item chosen meanwhile, the desktop
-// window closed): its points then turn into cancels and its dialogs end as cancelled.
-bool Interrupted()
-{
-    const kit::Desktop* desktop = kit::CurrentDesktop();
-    return desktop && desktop->loops.Unwinding();
-}
-
-// Whether a pull-down menu is open: the press that opened it was meant for the menu.
-bool MenuOpen()
-{
-    const kit::Desktop* desktop = kit::CurrentDesktop();
-    const kit::Window* front = desktop ? desktop->windows.Front() : nullptr;
-    return front && front->HasFlag(kit::kTemporary);
-}
-
-// Whether the press landed on a pixel that the current view shows. Point entry hands every
-// event to the window manager first, so the press on an item of a menu lying over the
-// view comes back as a point in the view too.
-bool OnView(const PickedPoint& point)
-{
-    const kit::Desktop* desktop = kit::CurrentDesktop();
-    if (!desktop || !CurrentView || !CurrentView->ViewRegion().Contains(point.screenX, point.screenY)) return false;
-    const kit::Window* window = CurrentView->Parent();
-    return !window || desktop->display.Owner(point.screenX, point.screenY) == window->Id();
-}
-
-// A press for a command that acts on it. A press anywhere but on the view cancels, like
-// one outside the board, so the press that chooses a menu item over the view places
-// nothing before the item ends the command. (Once a command is being ended, point entry
-// reports only cancels.)
-PickedPoint Press()
-{
-    PickedPoint point = WaitForPress();
-    if (!OnView(point)) point.buttons |= kCancelButton;
-    return point;
-}
-
 void AddAndDraw(std::unique_ptr<BoardObject> object)
 {
     if (!Board) return;
@@ -136,7 +98,7 @@ void PlaceCopies(BoardObject& loaded)
     PickedPoint last;
     for (;;) {
         StatusLine(CurrentView, "Enter reference point for object: ");
-        const PickedPoint point = Press();
+        const PickedPoint point = WaitForPress();
         if (point.Cancelled()) break;
         if (!point.Left()) continue;
         if (!placed) {
@@ -196,7 +158,7 @@ void PlaceDesignator(const char* prompt, std::int16_t layer)
     CloseMenus();
     std::string text;
     StatusLine(CurrentView, "%s", prompt);
-    const PickedPoint at = Press();
+    const PickedPoint at = WaitForPress();
     if (!at.Cancelled()) {
         WaitForRelease();
         if (!Interrupted() && TextDialog(text)) AddAndDraw(MakeText(at, text, layer));
@@ -210,7 +172,7 @@ void PlaceDesignator(const char* prompt, std::int16_t layer)
 void CreateComponentCommand()
 {
     StatusLine(CurrentView, " Enter reference point for object: ");
-    const PickedPoint reference = Press();
+    const PickedPoint reference = WaitForPress();
     if (!reference.Cancelled()) SaveBoardAsComponent(reference);
     StatusLine(CurrentView, " Ready.");
     WaitForRelease();
@@ -242,10 +204,10 @@ void PlacePinCommand()
     CloseMenus();
     for (;;) {
         StatusLine(CurrentView, "Enter Connect coordinate: ");
-        const PickedPoint connect = Press();
+        const PickedPoint connect = WaitForPress();
         if (connect.Cancelled()) break;
         StatusLine(CurrentView, "Enter Text coordinate: ");
-        const PickedPoint labelAt = Press();
+        const PickedPoint labelAt = WaitForPress();
         if (labelAt.Cancelled()) continue;
         std::string label;
         if (TextDialog(label)) AddConnectionPoint(connect, labelAt, label);
@@ -272,7 +234,7 @@ void EditFieldCommand()
     CloseMenus();
     for (;;) {
         StatusLine(CurrentView, " Select object: ");
-        if (Press().Cancelled()) break;
+        if (WaitForPress().Cancelled()) break;
         const PickedPoint at = WaitForRelease();
         const BoardObject* edited = Board ? Board->EditAt(at.x, at.y) : nullptr;
         if (Interrupted()) break;

@@ -1,5 +1,5 @@
-// Presses count as points only where they land on the view (commands/EditPresses.h), so the
-// press that chooses a menu item lying over the view places nothing.
+// Presses count as points only where they land on the view (point entry reports the others
+// as cancels), so the press that chooses a menu item lying over the view places nothing.
 #include "commands/DrawCommands.h"
 
 #include <algorithm>
@@ -7,7 +7,6 @@
 #include <string>
 
 #include "boardwindow/BoardWindowView.h"
-#include "commands/EditPresses.h"
 #include "commands/Interaction.h"
 #include "dialogs/Dialogs.h"
 #include "kit/Desktop.h"
@@ -112,13 +111,13 @@ struct ChainKind {
 // Waits for the press that ends a segment, the band following the mouse meanwhile. The
 // band is gone when this returns, so nothing of it stays on the screen whatever follows
 // (a new segment on a hidden layer draws nothing over it).
-ViewPress FollowToPress(const PickedPoint& from)
+PickedPoint FollowToPress(const PickedPoint& from)
 {
     ChainBand band(from);
     for (;;) {
-        const ViewPress to = NextViewPoint();
+        const PickedPoint to = PickOnce();
         if (to.Pressed()) return to;
-        band.Follow(to.point);
+        band.Follow(to);
     }
 }
 
@@ -129,9 +128,9 @@ void DrawChain(const ChainKind& kind, PickedPoint from)
 {
     for (;;) {
         StatusLine(CurrentView, "%s", kind.secondPrompt);
-        const ViewPress to = FollowToPress(from);
+        const PickedPoint to = FollowToPress(from);
         if (to.Cancelled()) break;
-        if (!SamePlace(from, to.point)) AddAndDraw(kind.makeSegment(from, to.point));
+        if (!SamePlace(from, to)) AddAndDraw(kind.makeSegment(from, to));
         from = WaitForRelease();
     }
     WaitForRelease();
@@ -143,9 +142,9 @@ void DrawChains(const ChainKind& kind)
 {
     for (;;) {
         StatusLine(CurrentView, "%s", kind.firstPrompt);
-        const ViewPress first = WaitForViewPress();
+        const PickedPoint first = WaitForPress();
         if (first.Cancelled()) break;
-        DrawChain(kind, first.point);
+        DrawChain(kind, first);
     }
     StatusLine(CurrentView, "%s", kReady);
     WaitForRelease();
@@ -189,10 +188,10 @@ void PlacePins(const char* prompt, PinDiameters (*diameters)())
 {
     for (;;) {
         StatusLine(CurrentView, "%s", prompt);
-        const ViewPress centre = WaitForViewPress();
+        const PickedPoint centre = WaitForPress();
         if (centre.Cancelled()) break;
         const PinDiameters size = diameters();
-        AddAndDraw(std::make_unique<PinObject>(centre.point.x, centre.point.y, size.outer, size.second, size.inner));
+        AddAndDraw(std::make_unique<PinObject>(centre.x, centre.y, size.outer, size.second, size.inner));
         WaitForRelease();
     }
     StatusLine(CurrentView, "%s", kReady);
@@ -247,7 +246,7 @@ void TextCommand()
 {
     for (;;) {
         StatusLine(CurrentView, "%s", " Text - Enter text coordinate: ");
-        const ViewPress anchor = WaitForViewPress();
+        const PickedPoint anchor = WaitForPress();
         if (anchor.Cancelled()) break;
         std::string text;
         if (!TextDialog(text)) {
@@ -259,7 +258,7 @@ void TextCommand()
             CloseMenus();
             continue;
         }
-        PlaceText(anchor.point, text);
+        PlaceText(anchor, text);
     }
     StatusLine(CurrentView, "%s", kReady);
 }

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "commands/EditPresses.h"
 #include "commands/Interaction.h"
 #include "kit/Desktop.h"
 #include "kit/Window.h"
@@ -35,23 +34,6 @@ struct PointTexts {
 constexpr PointTexts kMovePoints{" Move - FROM position: ", " Move - TO position: "};
 constexpr PointTexts kCopyPoints{" Copy - Enter FROM position: ", " Copy - Enter TO position: "};
 
-// Whether the command is being ended from outside (an item chosen meanwhile, or the
-// desktop window closed). Its presses then only report cancels, and where the right button
-// counts as a point it must not be taken for one.
-bool Interrupted()
-{
-    const kit::Desktop* desktop = kit::CurrentDesktop();
-    return desktop && desktop->loops.Unwinding();
-}
-
-// Whether a pull-down menu is open.
-bool MenuOpen()
-{
-    const kit::Desktop* desktop = kit::CurrentDesktop();
-    const kit::Window* front = desktop ? desktop->windows.Front() : nullptr;
-    return front && front->HasFlag(kit::kTemporary);
-}
-
 // Offers objects for `act` until the user cancels at the selection prompt. An object is
 // left alone when the press that took it was meant for a menu: the one that opened a menu
 // (which is open now), or the one that chose an item lying over the object (the command is
@@ -75,9 +57,9 @@ void ForEachSelected(const CommandTexts& texts, Action act)
 std::optional<PickedPoint> PointWithAnyButton(const char* prompt)
 {
     StatusLine(CurrentView, "%s", prompt);
-    const ViewPress press = WaitForViewPress();
+    const PickedPoint press = WaitForPress();
     if (!press.onView || Interrupted()) return std::nullopt;
-    return press.point;
+    return press;
 }
 
 struct Offset {

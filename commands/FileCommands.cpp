@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "boardwindow/Redraw.h"
+#include "commands/Interaction.h"
 #include "dialogs/Dialogs.h"
 #include "dialogs/FileDialog.h"
 #include "dialogs/HostPaths.h"
@@ -26,14 +27,6 @@ constexpr int kYes = -1;
 // The area Clear PCB empties, in board units.
 constexpr std::int16_t kClearRight = 16000;
 constexpr std::int16_t kClearTop = 11600;
-
-// Whether the command was interrupted (an item chosen meanwhile, or the desktop window
-// closed): its dialogs then ended as cancelled, and it must stop without acting on them.
-bool Interrupted()
-{
-    const kit::Desktop* desktop = kit::CurrentDesktop();
-    return desktop && desktop->loops.Unwinding();
-}
 
 // Runs the file selection window; the path of the file chosen, or "".
 std::string RunFileDialog(const std::string& title, const std::string& directory, const std::string& mask)

@@ -3,10 +3,25 @@
 #include "dialogs/Dialogs.h"
 #include "kit/Desktop.h"
 #include "kit/EventManager.h"
+#include "kit/Window.h"
+#include "kit/WindowManager.h"
 #include "model/BoardObject.h"
 #include "model/ObjectList.h"
 #include "view/Drawing.h"
 #include "view/PointEntry.h"
+
+bool Interrupted()
+{
+    const kit::Desktop* desktop = kit::CurrentDesktop();
+    return desktop && desktop->loops.Unwinding();
+}
+
+bool MenuOpen()
+{
+    const kit::Desktop* desktop = kit::CurrentDesktop();
+    const kit::Window* front = desktop ? desktop->windows.Front() : nullptr;
+    return front && front->HasFlag(kit::kTemporary);
+}
 
 void CloseMenus()
 {
@@ -27,6 +42,6 @@ BoardObject* SelectObject(const char* prompt, const char* nothingFound, bool& ca
     if (cancelled) return nullptr;
     const PickedPoint released = WaitForRelease();
     BoardObject* chosen = Board ? Board->FindAt(released.x, released.y) : nullptr;
-    if (!chosen) ErrorDialog("%s", nothingFound);
+    if (!chosen && !Interrupted()) ErrorDialog("%s", nothingFound);
     return chosen;
 }

@@ -19,6 +19,14 @@
 
 class BoardObject;
 
+// Whether the command is being ended from outside (an item chosen meanwhile, the desktop
+// window closed): its presses then report only cancels and its dialogs end as cancelled,
+// and where the right button counts as a point it must not be taken for one.
+bool Interrupted();
+
+// Whether a pull-down menu is open: the press that opened it was meant for the menu.
+bool MenuOpen();
+
 // Posts the close-temporary event, which closes the open pull-down menu before the
 // command takes its first point.
 void CloseMenus();

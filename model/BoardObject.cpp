@@ -98,7 +98,8 @@ bool BoardObject::ConfirmSelection(const char* prompt)
     const PickedPoint answer = WaitForPress();
     WaitForRelease();
     Unhighlight();
-    return answer.Left();
+    // A left press off the view (on the menu bar, say) carries the cancel button too.
+    return answer.Left() && !answer.Cancelled();
 }
 
 void BoardObject::PlaceCopy(std::unique_ptr<BoardObject> copy, std::int16_t dx, std::int16_t dy)

@@ -49,6 +49,16 @@ std::optional<kit::Event> NextMouseEvent()
     return std::nullopt;
 }
 
+// Whether the pixel shows the current view: inside its region, and no other window lies
+// over it there.
+bool ShowsCurrentView(int screenX, int screenY)
+{
+    const kit::Desktop* desktop = kit::CurrentDesktop();
+    if (!desktop || !CurrentView || !CurrentView->ViewRegion().Contains(screenX, screenY)) return false;
+    const kit::Window* window = CurrentView->Parent();
+    return !window || desktop->display.Owner(screenX, screenY) == window->Id();
+}
+
 }  // namespace
 
 // The screen point is mapped through the current view (the one that received an event
@@ -71,7 +81,11 @@ std::uint16_t PickPoint(BoardView* view, std::int16_t& boardX, std::int16_t& boa
     boardY = lastBoardPoint.y;
 
     std::uint16_t code = event.rawCode;
-    if ((code & kAnyButton) && view && OutsideBoardRectangle(*view, boardX, boardY)) code |= kCancelButton;
+    if (code & kAnyButton) {
+        const bool outside = view && OutsideBoardRectangle(*view, boardX, boardY);
+        const bool covered = input && CurrentView && !ShowsCurrentView(screenX, screenY);
+        if (outside || covered) code |= kCancelButton;
+    }
     return code;
 }
 
@@ -98,6 +112,8 @@ PickedPoint PickOnce(BoardView* view)
 {
     PickedPoint point;
     point.buttons = PickPoint(view, point.x, point.y, point.screenX, point.screenY);
+    point.onView = ShowsCurrentView(point.screenX, point.screenY) && CurrentView &&
+                   !OutsideBoardRectangle(*CurrentView, point.x, point.y);
     return point;
 }
 

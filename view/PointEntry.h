@@ -13,7 +13,10 @@ constexpr std::uint16_t kMiddleButton = 0x0400;
 constexpr std::uint16_t kAnyButton = 0x0700;
 
 // Hands every event to the window manager until a mouse event has been handed on; returns
-// its code, with the snapped board point and the screen point in the out arguments.
+// its code, with the snapped board point and the screen point in the out arguments. A
+// press outside the caller's board rectangle, or on a pixel that the current view does not
+// show (another window lies over it there: the pull-down menu whose item the press
+// chooses, say), comes back with the cancel button added.
 std::uint16_t PickPoint(BoardView* view, std::int16_t& boardX, std::int16_t& boardY, int& screenX, int& screenY);
 
 // A board point with the buttons that were down when it was taken, and its screen pixel.
@@ -23,9 +26,12 @@ struct PickedPoint {
     std::uint16_t buttons = 0;
     int screenX = 0;
     int screenY = 0;
+    bool onView = false;  // on a pixel the current view shows, inside its board rectangle
 
-    bool Cancelled() const { return (buttons & kCancelButton) != 0; }  // the right button
-    bool Left() const { return (buttons & kAcceptButton) != 0; }       // not the middle one
+    bool Pressed() const { return (buttons & kAnyButton) != 0; }
+    // The right button, or a press that did not land on the view.
+    bool Cancelled() const { return (buttons & kCancelButton) != 0; }
+    bool Left() const { return (buttons & kAcceptButton) != 0; }  // not the middle one
 };
 
 // One PickPoint.

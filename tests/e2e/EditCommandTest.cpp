@@ -97,6 +97,26 @@ TEST(EditDelete, OffersTheNewerOfTwoOverlappingTracesFirstAndTheRightButtonPasse
     EXPECT_EQ(program.SavedBoard(), FileText(BoardFile({kNewer})));
 }
 
+// A left press off the view while an object is offered (here on the menu bar) declines it
+// like the right button: it was meant for the menu, not for the object.
+TEST(EditDelete, APressOnTheMenuBarAtSelectDoesNotTakeTheOfferedObject)
+{
+    EditSession program(kCrossingBoard);
+    program.Edit("~Delete");
+    program.Click(kCrossing);
+    ASSERT_EQ(program.StatusText(), " Select? ");
+    const kit::Point menu = program.WhereMenuIs(" ~Setup ");
+    program.Click(menu.x, menu.y);
+    program.Key(kit::keys::kEscape);  // the menu the press opened
+    EXPECT_EQ(program.StatusText(), " Select? ");
+    EXPECT_TRUE(program.HighlightedAt(kOnOlderOnly));
+    program.Right(kCrossing);
+    program.Key(kit::keys::kEnter);  // " Nothing found!"
+    program.Right(kEmpty);
+    EXPECT_EQ(program.StatusText(), " Ready");
+    EXPECT_EQ(program.SavedBoard(), FileText(kCrossingSaved));
+}
+
 TEST(EditDelete, TakesAMemberOutOfItsComponentAndAnEmptiedComponentGoesWithItsLastMember)
 {
     EditSession program(kComponentBoard);
