@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "commands/Interaction.h"
+#include "commands/RubberBand.h"
 #include "dialogs/Dialogs.h"
 #include "model/BoardUnits.h"
 #include "model/ObjectList.h"
@@ -33,15 +34,6 @@ struct Block {
     std::int16_t y2;
 };
 
-// The rubber-band rectangle from (x1, y1) to (x, y); drawn again, it goes.
-void RubberRectangle(std::int16_t x1, std::int16_t y1, std::int16_t x, std::int16_t y)
-{
-    RubberBand(x1, y, x, y);
-    RubberBand(x, y1, x, y);
-    RubberBand(x1, y1, x1, y);
-    RubberBand(x1, y1, x, y1);
-}
-
 // The second corner, with the rubber band following the pointer until a press; the band
 // is gone when this returns. None when the press was a cancel; its button is let go
 // first, so that a pointer moved while it is still held down does not cancel the first
@@ -49,18 +41,14 @@ void RubberRectangle(std::int16_t x1, std::int16_t y1, std::int16_t x, std::int1
 std::optional<Block> DragSecondCorner(const PickedPoint& first)
 {
     StatusLine(CurrentView, "%s", kSecondCorner);
-    Block block{first.x, first.y, first.x, first.y};
+    RubberBand band(first, RubberBand::Shape::Rectangle);
     PickedPoint latest;
     do {
         latest = PickOnce();
-        if (latest.x == block.x2 && latest.y == block.y2) continue;
-        RubberRectangle(block.x1, block.y1, block.x2, block.y2);
-        RubberRectangle(block.x1, block.y1, latest.x, latest.y);
-        block.x2 = latest.x;
-        block.y2 = latest.y;
+        band.Follow(latest);
     } while (!latest.Pressed());
-    RubberRectangle(block.x1, block.y1, block.x2, block.y2);
-    if (!latest.Cancelled()) return block;
+    band.Hide();
+    if (!latest.Cancelled()) return Block{first.x, first.y, latest.x, latest.y};
     WaitForRelease();
     return std::nullopt;
 }

@@ -8,6 +8,7 @@
 
 #include "boardwindow/BoardWindowView.h"
 #include "commands/Interaction.h"
+#include "commands/RubberBand.h"
 #include "dialogs/Dialogs.h"
 #include "kit/Desktop.h"
 #include "kit/Event.h"
@@ -27,11 +28,6 @@ namespace {
 
 const char* const kReady = " Ready.";
 
-bool SamePlace(const PickedPoint& a, const PickedPoint& b)
-{
-    return a.x == b.x && a.y == b.y;
-}
-
 // --- New objects ----------------------------------------------------------------------------
 
 // Puts a new object at the front of the Board and shows it; on a hidden layer it shows
@@ -45,62 +41,6 @@ void AddAndDraw(std::unique_ptr<BoardObject> object)
 
 // --- Chains of segments (Line, Trace) ---------------------------------------------------------
 
-// Whether the view's window is the one in front that takes input.
-bool InCurrentWindow(const BoardView& view)
-{
-    const kit::Desktop* desktop = kit::CurrentDesktop();
-    return desktop && view.Parent() && view.Parent() == desktop->windows.Current();
-}
-
-// The thin line from a chain's last corner to the point under the mouse, drawn in
-// exclusive-or mode so that drawing it again takes it away. It is taken away from the view
-// it was drawn on, also when the mouse has since moved into another board window (whose
-// view is then the current one), and never from a view that no longer exists.
-class ChainBand {
-public:
-    explicit ChainBand(const PickedPoint& from) : from_(from), to_(from) {}
-    ~ChainBand() { Hide(); }
-    ChainBand(const ChainBand&) = delete;
-    ChainBand& operator=(const ChainBand&) = delete;
-
-    // Shows the band from the corner to `to`; nothing while `to` is the corner itself.
-    void Follow(const PickedPoint& to)
-    {
-        if (SamePlace(to, to_)) return;
-        Hide();
-        to_ = to;
-        if (SamePlace(to, from_) || !CurrentView) return;
-        view_ = CurrentView;
-        inCurrentWindow_ = InCurrentWindow(*view_);
-        Draw();
-    }
-
-    void Hide()
-    {
-        if (view_ && Alive(view_) && !BroughtToFront()) Draw();
-        view_ = nullptr;
-        to_ = from_;
-    }
-
-private:
-    void Draw() { DrawLine(view_, from_.x, from_.y, to_.x, to_.y, kHighlightColour, 1); }
-
-    // A window brought to the front (by the press in it that ends the band) is painted anew
-    // whole, which has taken the band away already: drawn again, it would show once more.
-    bool BroughtToFront() const { return !inCurrentWindow_ && InCurrentWindow(*view_); }
-
-    static bool Alive(const BoardView* view)
-    {
-        const auto& live = BoardWindowView::LiveViews();
-        return std::find(live.begin(), live.end(), view) != live.end();
-    }
-
-    PickedPoint from_;
-    PickedPoint to_;
-    BoardView* view_ = nullptr;  // where the band shows; none while it is hidden
-    bool inCurrentWindow_ = false;  // whether that view's window was in front when it was drawn
-};
-
 // What tells a Line from a Trace: its prompts and the segment it makes.
 struct ChainKind {
     const char* firstPrompt;
@@ -113,7 +53,7 @@ struct ChainKind {
 // (a new segment on a hidden layer draws nothing over it).
 PickedPoint FollowToPress(const PickedPoint& from)
 {
-    ChainBand band(from);
+    RubberBand band(from, RubberBand::Shape::Line);
     for (;;) {
         const PickedPoint to = PickOnce();
         if (to.Pressed()) return to;

@@ -7,7 +7,6 @@
 #include "kit/WindowManager.h"
 #include "model/BoardObject.h"
 #include "model/ObjectList.h"
-#include "view/Drawing.h"
 #include "view/PointEntry.h"
 
 bool Interrupted()
@@ -28,11 +27,6 @@ void CloseMenus()
     if (kit::Desktop* desktop = kit::CurrentDesktop()) {
         desktop->events.Put(kit::Event::OfType(kit::kCloseTemporaryEvent));
     }
-}
-
-void RubberBand(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2)
-{
-    DrawLine(CurrentView, x1, y1, x2, y2, kHighlightColour, 1);
 }
 
 BoardObject* SelectObject(const char* prompt, const char* nothingFound, bool& cancelled)

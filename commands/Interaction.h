@@ -4,7 +4,7 @@
 //   - a press: PickPoint again and again until a button shows; the right button (or a
 //     press outside the view, which PickPoint reports as the right button) cancels;
 //   - a release wait: PickPoint until no button shows, the point then being where the
-//     buttons were let go;
+//     buttons were let go (both with point entry, view/PointEntry.h);
 //   - the object selection step the single-object commands share.
 //
 // All of them work on the CurrentView. While the command is being ended from outside (an
@@ -30,10 +30,6 @@ bool MenuOpen();
 // Posts the close-temporary event, which closes the open pull-down menu before the
 // command takes its first point.
 void CloseMenus();
-
-// Draws a rubber-band line on the current view in exclusive-or mode; the same line drawn
-// again takes it away.
-void RubberBand(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2);
 
 // One cycle of object selection: shows `prompt`, waits for a press (a cancel sets
 // `cancelled` and gives none), waits for the release, then offers the objects under the
