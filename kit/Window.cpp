@@ -145,7 +145,7 @@ void Window::Maximize()
     if (!minimized_) restoreFrame_ = frame_;
     maximized_ = true;
     minimized_ = false;
-    SetFrame(manager_ ? manager_->Display().Bounds() : frame_);
+    SetFrame(manager_ ? manager_->WorkArea() : frame_);
 }
 
 void Window::Restore()

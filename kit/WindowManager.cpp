@@ -392,4 +392,11 @@ void WindowManager::Repaint(const Rect& area, const Window* changed)
     }
 }
 
+Rect WindowManager::WorkArea() const
+{
+    Rect area = screen_.Bounds();
+    if (menuBar_ && Holds(menuBar_)) area.top = std::min(menuBar_->Frame().bottom + 1, area.bottom);
+    return area;
+}
+
 }  // namespace kit

@@ -52,6 +52,9 @@ public:
     void SetHostCloseHandler(std::function<void()> handler) { hostClose_ = std::move(handler); }
     // The menu bar gets Alt+letter keys that the front window does not take.
     void SetMenuBar(Window* menuBar) { menuBar_ = menuBar; }
+    // The screen below the menu bar: what a maximised window fills, so that the menus stay
+    // in reach.
+    Rect WorkArea() const;
 
     // --- Dispatching events ----------------------------------------------------------------
     // Hands an event to the window it is meant for; returns that window's answer, or

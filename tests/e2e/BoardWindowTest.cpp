@@ -144,6 +144,12 @@ TEST_F(BoardWindowTest, ASizeChangeKeepsTheScaleAndTheLowerLeftCorner)
     EXPECT_EQ(view.originX, 1000);
     // What lies at a board point is drawn where the mapping puts it.
     EXPECT_TRUE(GridDotAt(1500, 1500));
+    // The window fills the screen below the menu bar, whose menus still open by the mouse.
+    const kit::Point menu = program.WhereMenuIs(" ~Window ");
+    EXPECT_FALSE(window.Frame().Contains(menu.x, menu.y));
+    EXPECT_EQ(window.Frame().bottom, program.Screen().Height() - 1);
+    program.ChooseMenu(" ~Window ", "~Create");
+    EXPECT_EQ(program.BoardWindows().size(), 2u);
 }
 
 TEST_F(BoardWindowTest, RedrawShowsTheHourglassWhileItDraws)

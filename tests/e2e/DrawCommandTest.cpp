@@ -233,7 +233,7 @@ TEST_P(DrawPin, EveryPressPlacesOneUntilTheRightButton)
 // that chooses an item there ends the waiting command and places nothing.
 TEST_F(DrawCommandTest, ThePressThatChoosesAMenuItemOverTheViewPlacesNothing)
 {
-    Maximize(Window());  // over the menu bar too: the menus open by their keys
+    Maximize(Window());
     program.AltKey('d');
     program.Type("p");
     Click(kA);
