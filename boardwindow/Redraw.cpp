@@ -47,6 +47,7 @@ void Redraw(BoardView* view, std::optional<kit::Rect> region)
         if (Board) Board->DrawAll();
         DrawGrid(*view);
         WriteStatusText(*view);
+        for (ViewOverlay* overlay : view->Overlays()) overlay->DrawOverlay();
         SetPointer(kit::kPointerArrow);
     }
     view->clipRegion = whole;

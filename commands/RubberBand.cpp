@@ -3,20 +3,10 @@
 #include <algorithm>
 
 #include "boardwindow/BoardWindowView.h"
-#include "kit/Desktop.h"
-#include "kit/Window.h"
-#include "kit/WindowManager.h"
 #include "view/Colours.h"
 #include "view/Drawing.h"
 
 namespace {
-
-// Whether the view's window is the one in front that takes input.
-bool InCurrentWindow(const BoardView& view)
-{
-    const kit::Desktop* desktop = kit::CurrentDesktop();
-    return desktop && view.Parent() && view.Parent() == desktop->windows.Current();
-}
 
 bool Alive(const BoardView* view)
 {
@@ -43,13 +33,16 @@ void RubberBand::Follow(const PickedPoint& to)
     to_ = to;
     if (SamePlace(to, from_) || !CurrentView) return;
     view_ = CurrentView;
-    inCurrentWindow_ = InCurrentWindow(*view_);
+    view_->AddOverlay(this);
     Draw();
 }
 
 void RubberBand::Hide()
 {
-    if (view_ && Alive(view_) && !BroughtToFront()) Draw();
+    if (view_ && Alive(view_)) {
+        view_->RemoveOverlay(this);
+        Draw();
+    }
     view_ = nullptr;
     to_ = from_;
 }
@@ -68,11 +61,4 @@ void RubberBand::Draw() const
     Line(view_, x2, y1, x2, y2);
     Line(view_, x1, y1, x1, y2);
     Line(view_, x1, y1, x2, y1);
-}
-
-// A window brought to the front (by the press in it that ends the band) is painted anew
-// whole, which has taken the band away already: drawn again, it would show once more.
-bool RubberBand::BroughtToFront() const
-{
-    return !inCurrentWindow_ && InCurrentWindow(*view_);
 }

@@ -54,3 +54,8 @@ int BoardView::HandleEvent(kit::Event& event)
     TakeEvent();
     return WindowObject::HandleEvent(event);
 }
+
+void BoardView::RemoveOverlay(ViewOverlay* overlay)
+{
+    std::erase(overlays_, overlay);
+}

@@ -8,10 +8,22 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "kit/Painter.h"
 #include "kit/Screen.h"
 #include "kit/WindowObject.h"
+
+// A figure drawn over a view in exclusive-or mode (a rubber band) while a command runs. A
+// repaint of part of the view paints the board there anew, which wipes the figure out in
+// that part; the view then draws its overlays again, clipped to the part, so that the
+// figure stays whole and drawing it once more takes it away everywhere.
+class ViewOverlay {
+public:
+    virtual ~ViewOverlay() = default;
+    // Draws the figure once more, in exclusive-or mode, through the view's clip region.
+    virtual void DrawOverlay() = 0;
+};
 
 class BoardView : public kit::WindowObject {
 public:
@@ -38,6 +50,11 @@ public:
     // its clip region to the whole view region.
     void TakeEvent();
 
+    // The figures shown over the view (see ViewOverlay).
+    void AddOverlay(ViewOverlay* overlay) { overlays_.push_back(overlay); }
+    void RemoveOverlay(ViewOverlay* overlay);
+    const std::vector<ViewOverlay*>& Overlays() const { return overlays_; }
+
     // --- The record: mapping, layers and status text -------------------------------------
     kit::Rect clipRegion;                 // every figure is clipped to it
     std::int16_t currentLayer = 3;
@@ -56,6 +73,7 @@ private:
 
     kit::Screen* surface_ = nullptr;      // set for a detached view
     kit::Rect detachedRegion_;
+    std::vector<ViewOverlay*> overlays_;
 };
 
 // The view that most recently received an event; every command, prompt, point entry and

@@ -195,6 +195,29 @@ TEST_F(DrawCommandTest, TheBandMovesWithTheMouseFromOneWindowToAnother)
     EXPECT_EQ(SavedBoard(), BoardFile());
 }
 
+// A menu opened over the band and closed again repaints the view under it: the band is
+// drawn there again, so that it shows whole and goes whole when the chain ends.
+TEST_F(DrawCommandTest, TheBandStaysWholeUnderAMenuOpenedAndClosedOverIt)
+{
+    Maximize(Window());
+    const BoardPicture before = PictureOf(program, Window());
+    program.AltKey('d');
+    const kit::Point underTheMenu = program.WhereItemIs("~Hole");
+    program.Key(kit::keys::kEscape);
+
+    Draw("~Line");
+    Click(kA);
+    program.MoveMouse(underTheMenu.x, underTheMenu.y);
+    const BoardPicture withBand = PictureOf(program, Window());
+    program.AltKey('d');
+    program.Key(kit::keys::kEscape);
+    EXPECT_EQ(ChangedPixels(program, withBand, Window()), 0);
+    Cancel();
+    EXPECT_EQ(ChangedPixels(program, before, Window()), 0);
+    Cancel();
+    EXPECT_EQ(Status(), kReady);
+}
+
 // --- Pin and Hole -------------------------------------------------------------------------------
 
 struct PinCase {
