@@ -27,14 +27,6 @@ constexpr std::int16_t kTypeLayer = 10;
 constexpr std::int16_t kConnectCrossLayer = 5;
 constexpr std::int16_t kConnectLabelLayer = 6;
 
-void AddAndDraw(std::unique_ptr<BoardObject> object)
-{
-    if (!Board) return;
-    BoardObject& added = *object;
-    Board->Add(std::move(object));
-    added.Draw();
-}
-
 // --- Create component ------------------------------------------------------------------------
 
 // Takes every object off the Board, from the front, into a new component "PART" with its

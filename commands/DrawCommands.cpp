@@ -28,17 +28,6 @@ namespace {
 
 const char* const kReady = " Ready.";
 
-// --- New objects ----------------------------------------------------------------------------
-
-// Puts a new object at the front of the Board and shows it; on a hidden layer it shows
-// nothing.
-void AddAndDraw(std::unique_ptr<BoardObject> object)
-{
-    BoardObject* added = object.get();
-    Board->Add(std::move(object));
-    added->Draw();
-}
-
 // --- Chains of segments (Line, Trace) ---------------------------------------------------------
 
 // What tells a Line from a Trace: its prompts and the segment it makes.

@@ -22,6 +22,14 @@ bool MenuOpen()
     return front && front->HasFlag(kit::kTemporary);
 }
 
+void AddAndDraw(std::unique_ptr<BoardObject> object)
+{
+    if (!Board) return;
+    BoardObject& added = *object;
+    Board->Add(std::move(object));
+    added.Draw();
+}
+
 void CloseMenus()
 {
     if (kit::Desktop* desktop = kit::CurrentDesktop()) {
