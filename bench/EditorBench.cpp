@@ -329,6 +329,11 @@ BENCHMARK(BM_BlockCopyQuarter)->Unit(benchmark::kMillisecond);
 
 // --- Picking one object -------------------------------------------------------------------------
 
+long BoxesHolding(const std::vector<BoardBox>& boxes, std::int16_t x, std::int16_t y)
+{
+    return std::count_if(boxes.begin(), boxes.end(), [x, y](const BoardBox& box) { return box.Holds(x, y); });
+}
+
 // The point, among a grid over the shown board, that the most objects' boxes hold: where
 // a pick is offered the most candidates in turn.
 BoardPoint MostCrowdedPoint(const ObjectList& board, const BoardBox& area)
@@ -345,9 +350,7 @@ BoardPoint MostCrowdedPoint(const ObjectList& board, const BoardBox& area)
         for (int row = 0; row < kRows; ++row) {
             const std::int16_t x = Wrap(area.left + (area.right - area.left) * column / kColumns);
             const std::int16_t y = Wrap(area.bottom + (area.top - area.bottom) * row / kRows);
-            const long count = std::count_if(boxes.begin(), boxes.end(), [x, y](const BoardBox& box) {
-                return box.Holds(x, y);
-            });
+            const long count = BoxesHolding(boxes, x, y);
             if (count > bestCount) {
                 bestCount = count;
                 best = {x, y};
@@ -357,7 +360,7 @@ BoardPoint MostCrowdedPoint(const ObjectList& board, const BoardBox& area)
     return best;
 }
 
-// A right-button click on the view: the answer that declines an offered object.
+// Right-button clicks on the view, each the answer that declines one offered object.
 void QueueDeclines(LargeBoardScene& scene, long count)
 {
     const kit::Point at = scene.MiddleOfView();
@@ -387,7 +390,8 @@ long OffersAt(LargeBoardScene& scene, const BoardPoint& point)
 }
 
 // From the pick to the first " Select? " (the object highlighted, the question shown),
-// where the program waits for the user.
+// where the program waits for the user; the unwinding when no answer comes, a few
+// microseconds, counts too.
 void BM_FindAtFirstOffer(benchmark::State& state)
 {
     LargeBoardScene scene;
