@@ -1,0 +1,52 @@
+// The board file reader against its yardstick, each as a whole process on the same file of
+// the 200,000-object synthetic board (about 11 MB): `veldrin-export check`, which reads the
+// board and counts its objects, and flex_board_tokens, a flex-made scanner for the same
+// token rules that only counts tokens. Their ratio is the reader's figure.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "bench/ModelBoards.h"
+#include "tests/support/Subprocess.h"
+
+namespace {
+
+constexpr int kObjects = 200000;
+
+// The synthetic board's file in a temporary directory, written once for every benchmark.
+const std::filesystem::path& SyntheticBoardPath()
+{
+    static const std::filesystem::path path = [] {
+        const std::filesystem::path file = MakeTemporaryDirectory() / "SYNTHETIC.PCB";
+        WriteWholeFile(file, SyntheticBoardFile(kObjects));
+        return file;
+    }();
+    return path;
+}
+
+void RunWholeProcess(benchmark::State& state, const std::vector<std::string>& arguments)
+{
+    const std::uintmax_t bytes = std::filesystem::file_size(SyntheticBoardPath());
+    for (auto _ : state) {
+        const CommandResult result = RunCommand(arguments);
+        if (result.status != 0) {
+            state.SkipWithError(("the program failed: " + result.errors).c_str());
+            return;
+        }
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+
+void BM_ReaderWholeProcess(benchmark::State& state)
+{
+    RunWholeProcess(state, {VELDRIN_EXPORT_PROGRAM, "check", SyntheticBoardPath().string()});
+}
+BENCHMARK(BM_ReaderWholeProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_FlexYardstickWholeProcess(benchmark::State& state)
+{
+    RunWholeProcess(state, {VELDRIN_FLEX_TOKENS_PROGRAM, SyntheticBoardPath().string()});
+}
+BENCHMARK(BM_FlexYardstickWholeProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
