@@ -1,5 +1,6 @@
 // Speed of writing a board file in bytes per second: a synthetic board of 200,000 objects
-// into memory and into a file (/dev/null, so the formatting and the block writes count).
+// into memory, into /dev/null (the formatting and the block writes), and into a real file
+// next to a bare write of the same bytes.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -48,5 +49,56 @@ void BM_WriteSyntheticBoardToFile(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(measure.Text().size()));
 }
 BENCHMARK(BM_WriteSyntheticBoardToFile)->Unit(benchmark::kMillisecond);
+
+// Writing the board into a real file against writing the same bytes there in one go, the
+// file truncated before each round: their ratio is what the formatting adds to the bare
+// write.
+class ScratchFile {
+public:
+    ScratchFile() : path_("/tmp/veldrin-write-bench-" + std::to_string(::getpid()) + ".pcb") {}
+    ~ScratchFile() { ::unlink(path_.c_str()); }
+    int OpenEmpty() const { return ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644); }
+
+private:
+    std::string path_;
+};
+
+void BM_WriteSyntheticBoardToDiskFile(benchmark::State& state)
+{
+    const ObjectList& board = SyntheticBoard();
+    const ScratchFile file;
+    MemorySink measure;
+    WriteBoard(measure, board);
+    for (auto _ : state) {
+        const int descriptor = file.OpenEmpty();
+        {
+            FileSink sink(descriptor);
+            WriteBoard(sink, board);
+            sink.Flush();
+        }
+        ::close(descriptor);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(measure.Text().size()));
+}
+BENCHMARK(BM_WriteSyntheticBoardToDiskFile)->Unit(benchmark::kMillisecond);
+
+void BM_BareWriteOfTheSameBytes(benchmark::State& state)
+{
+    const ScratchFile file;
+    MemorySink formatted;
+    WriteBoard(formatted, SyntheticBoard());
+    const std::string_view bytes = formatted.Text();
+    for (auto _ : state) {
+        const int descriptor = file.OpenEmpty();
+        for (std::size_t written = 0; written < bytes.size();) {
+            const ssize_t result = ::write(descriptor, bytes.data() + written, bytes.size() - written);
+            if (result <= 0) break;
+            written += static_cast<std::size_t>(result);
+        }
+        ::close(descriptor);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+}
+BENCHMARK(BM_BareWriteOfTheSameBytes)->Unit(benchmark::kMillisecond);
 
 }  // namespace
