@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/Program.h"
+#include "bench/ModelBoards.h"
 #include "boardwindow/BoardWindow.h"
 #include "boardwindow/Redraw.h"
 #include "boardwindow/ViewZoom.h"
@@ -76,18 +77,6 @@ std::size_t RemoveNewerThan(ObjectList& list, const BoardObject* oldFront)
     for (; list.Front() != oldFront; ++removed) list.Remove(list.Front());
     return removed;
 }
-
-// Lets the global Board be `board` for as long as it lives.
-class BoardInUse {
-public:
-    explicit BoardInUse(ObjectList& board) : previous_(Board) { Board = &board; }
-    ~BoardInUse() { Board = previous_; }
-    BoardInUse(const BoardInUse&) = delete;
-    BoardInUse& operator=(const BoardInUse&) = delete;
-
-private:
-    ObjectList* previous_;
-};
 
 void SetMapping(BoardView& view, const ViewWindow& mapping)
 {

@@ -6,7 +6,19 @@
 #include <string>
 #include <vector>
 
-class ObjectList;
+#include "model/ObjectList.h"
+
+// Lets the global Board be `board` for as long as it lives.
+class BoardInUse {
+public:
+    explicit BoardInUse(ObjectList& board) : previous_(Board) { Board = &board; }
+    ~BoardInUse() { Board = previous_; }
+    BoardInUse(const BoardInUse&) = delete;
+    BoardInUse& operator=(const BoardInUse&) = delete;
+
+private:
+    ObjectList* previous_;
+};
 
 // Where the objects of a synthetic board lie: x from 0 to width, y from 0 to height.
 struct BoardArea {

@@ -20,18 +20,6 @@
 
 namespace {
 
-// Lets the global Board be `board` for as long as it lives.
-class BoardInUse {
-public:
-    explicit BoardInUse(ObjectList& board) : previous_(Board) { Board = &board; }
-    ~BoardInUse() { Board = previous_; }
-    BoardInUse(const BoardInUse&) = delete;
-    BoardInUse& operator=(const BoardInUse&) = delete;
-
-private:
-    ObjectList* previous_;
-};
-
 // Square pixels, the whole board and a small margin in the view.
 void ShowWholeBoard(BoardView& view, const ObjectList& board)
 {

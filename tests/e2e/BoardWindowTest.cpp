@@ -34,16 +34,7 @@ protected:
 
     BoardWindow& Window(std::size_t index = 0) { return *program.BoardWindows().at(index); }
     void Choose(const std::string& item) { program.ChooseWindowMenu(Window(), item); }
-    // Drags a window by its title bar.
-    void Drag(kit::Window& window, int dx, int dy)
-    {
-        const kit::Rect title = window.TitleBar();
-        const int x = (title.left + title.right) / 2;
-        const int y = (title.top + title.bottom) / 2;
-        program.Press(x, y);
-        program.MoveMouse(x + dx, y + dy);
-        program.Release(x + dx, y + dy);
-    }
+    void Drag(kit::Window& window, int dx, int dy) { program.DragWindow(window, dx, dy); }
     // Brings a window to the front by a click on a part of its title bar that shows.
     void Raise(kit::Window& window)
     {

@@ -195,15 +195,7 @@ public:
         if (!front || ObjectsOf<kit::Button>(*front).size() != 2) return "";
         return ObjectsOf<kit::Prompt>(*front).at(0)->Text();
     }
-    void DragBy(kit::Window& window, int dx, int dy)
-    {
-        const kit::Rect title = window.TitleBar();
-        const int x = (title.left + title.right) / 2;
-        const int y = (title.top + title.bottom) / 2;
-        program.Press(x, y);
-        program.MoveMouse(x + dx, y + dy);
-        program.Release(x + dx, y + dy);
-    }
+    void DragBy(kit::Window& window, int dx, int dy) { program.DragWindow(window, dx, dy); }
     std::string SavedBoard()
     {
         program.ChooseMenu(" ~File ", "~Save PCB");

@@ -163,6 +163,14 @@ void DrivenSession::ChooseMenu(const std::string& menu, const std::string& item)
     ChooseItem(item);
 }
 
+void DrivenSession::DragWindow(const kit::Window& window, int dx, int dy)
+{
+    const kit::Point at = Middle(window.TitleBar());
+    Press(at.x, at.y);
+    MoveMouse(at.x + dx, at.y + dy);
+    Release(at.x + dx, at.y + dy);
+}
+
 void DrivenSession::ChooseWindowMenu(kit::Window& window, const std::string& item)
 {
     const kit::Point at = Middle(window.SystemButton());

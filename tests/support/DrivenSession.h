@@ -50,6 +50,8 @@ public:
     // Opens a pull-down menu of the menu bar by its text (" ~File ") and clicks its item
     // with this text ("~Info...").
     void ChooseMenu(const std::string& menu, const std::string& item);
+    // Drags a window by the middle of its title bar, by (dx, dy) pixels.
+    void DragWindow(const kit::Window& window, int dx, int dy);
     // Opens the system menu of a window and clicks its item with this text.
     void ChooseWindowMenu(kit::Window& window, const std::string& item);
     // Clicks the item with this text in the open pop-up menu.
