@@ -13,15 +13,29 @@ namespace {
 
 constexpr int kObjects = 200000;
 
-// The synthetic board's file in a temporary directory, written once for every benchmark.
+// The synthetic board's file in a temporary directory, written once for every benchmark and
+// taken away when the program ends.
+class SyntheticBoardFileOnDisk {
+public:
+    SyntheticBoardFileOnDisk() : directory_(MakeTemporaryDirectory()), path_(directory_ / "SYNTHETIC.PCB")
+    {
+        WriteWholeFile(path_, SyntheticBoardFile(kObjects));
+    }
+    ~SyntheticBoardFileOnDisk() { std::filesystem::remove_all(directory_); }
+    SyntheticBoardFileOnDisk(const SyntheticBoardFileOnDisk&) = delete;
+    SyntheticBoardFileOnDisk& operator=(const SyntheticBoardFileOnDisk&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path directory_;
+    std::filesystem::path path_;
+};
+
 const std::filesystem::path& SyntheticBoardPath()
 {
-    static const std::filesystem::path path = [] {
-        const std::filesystem::path file = MakeTemporaryDirectory() / "SYNTHETIC.PCB";
-        WriteWholeFile(file, SyntheticBoardFile(kObjects));
-        return file;
-    }();
-    return path;
+    static const SyntheticBoardFileOnDisk file;
+    return file.Path();
 }
 
 void RunWholeProcess(benchmark::State& state, const std::vector<std::string>& arguments)
