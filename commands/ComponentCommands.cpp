@@ -7,10 +7,6 @@
 #include "commands/FileCommands.h"
 #include "commands/Interaction.h"
 #include "dialogs/Dialogs.h"
-#include "kit/Desktop.h"
-#include "kit/Screen.h"
-#include "kit/Window.h"
-#include "kit/WindowManager.h"
 #include "model/BoardUnits.h"
 #include "model/ComplexObject.h"
 #include "model/ObjectList.h"
@@ -184,8 +180,7 @@ void ExplodeCommand()
         bool cancelled = false;
         BoardObject* chosen = SelectObject(" Select object: ", " Nothing found!", cancelled);
         if (cancelled || Interrupted()) break;
-        // An object taken by the press that opened a menu is left alone.
-        if (chosen && !MenuOpen()) Disassemble(*chosen);
+        if (chosen) Disassemble(*chosen);
     }
     StatusLine(CurrentView, " Ready");
     WaitForRelease();

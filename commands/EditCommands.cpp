@@ -3,9 +3,6 @@
 #include <optional>
 
 #include "commands/Interaction.h"
-#include "kit/Desktop.h"
-#include "kit/Window.h"
-#include "kit/WindowManager.h"
 #include "model/BoardObject.h"
 #include "model/BoardUnits.h"
 #include "model/ObjectList.h"
@@ -34,10 +31,8 @@ struct PointTexts {
 constexpr PointTexts kMovePoints{" Move - FROM position: ", " Move - TO position: "};
 constexpr PointTexts kCopyPoints{" Copy - Enter FROM position: ", " Copy - Enter TO position: "};
 
-// Offers objects for `act` until the user cancels at the selection prompt. An object is
-// left alone when the press that took it was meant for a menu: the one that opened a menu
-// (which is open now), or the one that chose an item lying over the object (the command is
-// then being ended from outside).
+// Offers objects for `act` until the user cancels at the selection prompt. An object taken
+// as the command is being ended from outside (the press chose an item) is left alone.
 template <typename Action>
 void ForEachSelected(const CommandTexts& texts, Action act)
 {
@@ -45,7 +40,7 @@ void ForEachSelected(const CommandTexts& texts, Action act)
         bool cancelled = false;
         BoardObject* object = SelectObject(texts.prompt, texts.nothingFound, cancelled);
         if (cancelled) break;
-        if (object && !Interrupted() && !MenuOpen()) act(*object);
+        if (object && !Interrupted()) act(*object);
     }
     StatusLine(CurrentView, "%s", texts.closing);
     WaitForRelease();

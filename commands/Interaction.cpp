@@ -3,8 +3,6 @@
 #include "dialogs/Dialogs.h"
 #include "kit/Desktop.h"
 #include "kit/EventManager.h"
-#include "kit/Window.h"
-#include "kit/WindowManager.h"
 #include "model/BoardObject.h"
 #include "model/ObjectList.h"
 #include "view/PointEntry.h"
@@ -13,13 +11,6 @@ bool Interrupted()
 {
     const kit::Desktop* desktop = kit::CurrentDesktop();
     return desktop && desktop->loops.Unwinding();
-}
-
-bool MenuOpen()
-{
-    const kit::Desktop* desktop = kit::CurrentDesktop();
-    const kit::Window* front = desktop ? desktop->windows.Front() : nullptr;
-    return front && front->HasFlag(kit::kTemporary);
 }
 
 void AddAndDraw(std::unique_ptr<BoardObject> object)

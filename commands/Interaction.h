@@ -30,9 +30,6 @@ void AddAndDraw(std::unique_ptr<BoardObject> object);
 // and where the right button counts as a point it must not be taken for one.
 bool Interrupted();
 
-// Whether a pull-down menu is open: the press that opened it was meant for the menu.
-bool MenuOpen();
-
 // Posts the close-temporary event, which closes the open pull-down menu before the
 // command takes its first point.
 void CloseMenus();

@@ -280,18 +280,6 @@ INSTANTIATE_TEST_SUITE_P(BlockCommands, BlockNothingFound,
 
 // --- Ended from outside -------------------------------------------------------------------------
 
-struct WaitingCase {
-    std::string name;
-    std::string item;
-    std::function<void(EditSession&)> steps;  // after the item, up to where the command waits
-    std::string waiting;                       // the status line there
-};
-
-void PrintTo(const WaitingCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
-
 const WaitingCase kWaitingCases[] = {
     {"AtTheFirstCorner", "Block Delete", [](EditSession&) {}, "Enter first coordinate: "},
     {"WithTheRubberBand", "Block Move",
@@ -316,20 +304,9 @@ class BlockEndedFromOutside : public testing::TestWithParam<std::tuple<WaitingCa
 TEST_P(BlockEndedFromOutside, LeavesTheBoardAsItWasWithNoHighlightAndNoRubberBand)
 {
     const auto& [c, ending] = GetParam();
-    EditSession program(kBlockBoard);
-    const ViewPicture before = program.Picture();
-    program.Edit(c.item);
-    c.steps(program);
-    ASSERT_EQ(program.StatusText(), c.waiting);
-    EndFromOutside(program, ending, kReady, before, kBlockSaved);
+    EndWaitingCommand(kBlockBoard, c, ending, kBlockSaved);
 }
 
-INSTANTIATE_TEST_SUITE_P(BlockCommands, BlockEndedFromOutside,
-                         testing::Combine(testing::ValuesIn(kWaitingCases),
-                                          testing::Values(Ending::SaveItem, Ending::ItemOverView,
-                                                          Ending::DesktopClose)),
-                         [](const auto& info) {
-                             return std::get<0>(info.param).name + "By" + EndingName(std::get<1>(info.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(BlockCommands, BlockEndedFromOutside, EveryWayOfEnding(kWaitingCases), WaitingCaseName);
 
 }  // namespace

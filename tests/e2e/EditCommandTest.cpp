@@ -334,14 +334,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- Ended from outside -------------------------------------------------------------------------
 
-struct WaitingCase {
-    std::string name;
-    std::string item;
-    std::function<void(EditSession&)> steps;  // after the item, up to where the command waits
-    std::string waiting;                       // the status line there
-    std::string closing;
-};
-
 const WaitingCase kWaitingCases[] = {
     {"DeleteAtItsPrompt", "~Delete", [](EditSession&) {}, " Select object: ", " Ready"},
     {"DeleteOfferingAnObject", "~Delete", [](EditSession& p) { p.Click(kCrossing); }, " Select? ", " Ready"},
@@ -361,30 +353,14 @@ const WaitingCase kWaitingCases[] = {
     {"ModifyOfferingAnObject", "Modify", [](EditSession& p) { p.Click(kCrossing); }, " Select? ", " Ready"},
 };
 
-void PrintTo(const WaitingCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
-
 class EditEndedFromOutside : public testing::TestWithParam<std::tuple<WaitingCase, Ending>> {};
 
 TEST_P(EditEndedFromOutside, LeavesTheBoardAsItWasAndNothingHighlighted)
 {
     const auto& [c, ending] = GetParam();
-    EditSession program(kCrossingBoard);
-    const ViewPicture before = program.Picture();
-    program.Edit(c.item);
-    c.steps(program);
-    ASSERT_EQ(program.StatusText(), c.waiting);
-    EndFromOutside(program, ending, c.closing, before, kCrossingSaved);
+    EndWaitingCommand(kCrossingBoard, c, ending, kCrossingSaved);
 }
 
-INSTANTIATE_TEST_SUITE_P(EditCommands, EditEndedFromOutside,
-                         testing::Combine(testing::ValuesIn(kWaitingCases),
-                                          testing::Values(Ending::SaveItem, Ending::ItemOverView,
-                                                          Ending::DesktopClose)),
-                         [](const auto& info) {
-                             return std::get<0>(info.param).name + "By" + EndingName(std::get<1>(info.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(EditCommands, EditEndedFromOutside, EveryWayOfEnding(kWaitingCases), WaitingCaseName);
 
 }  // namespace

@@ -7,8 +7,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "boardwindow/BoardWindow.h"
@@ -244,6 +246,45 @@ inline void EndFromOutside(EditSession& program, Ending ending, const std::strin
         break;
     }
     }
+}
+
+// A command brought to where it waits: its item, the steps after it, and the status line
+// there; `closing` is the status line once the command has ended.
+struct WaitingCase {
+    std::string name;
+    std::string item;
+    std::function<void(EditSession&)> steps;
+    std::string waiting;
+    std::string closing = " Ready.";
+};
+
+inline void PrintTo(const WaitingCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+// Starts the editor on `board`, brings the command to where it waits, ends it the way
+// given, and checks that everything is as it was (`saved`: the board as saved then).
+inline void EndWaitingCommand(const std::string& board, const WaitingCase& c, Ending ending, const std::string& saved)
+{
+    EditSession program(board);
+    const ViewPicture before = program.Picture();
+    program.Edit(c.item);
+    c.steps(program);
+    ASSERT_EQ(program.StatusText(), c.waiting);
+    EndFromOutside(program, ending, c.closing, before, saved);
+}
+
+// Every waiting case ended in each of the three ways, named for both.
+inline auto EveryWayOfEnding(const auto& cases)
+{
+    return testing::Combine(testing::ValuesIn(cases),
+                            testing::Values(Ending::SaveItem, Ending::ItemOverView, Ending::DesktopClose));
+}
+
+inline std::string WaitingCaseName(const testing::TestParamInfo<std::tuple<WaitingCase, Ending>>& info)
+{
+    return std::get<0>(info.param).name + "By" + EndingName(std::get<1>(info.param));
 }
 
 }  // namespace edit_test

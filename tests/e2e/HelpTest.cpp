@@ -13,6 +13,7 @@
 #include "kit/HelpSystem.h"
 #include "kit/ScrollBar.h"
 #include "kit/TextField.h"
+#include "tests/support/NamedAction.h"
 #include "tests/support/ProgramDriver.h"
 
 namespace {
@@ -145,15 +146,24 @@ TEST(Help, ALongTextScrollsToItsLastLineWithTheKeys)
     program.Screen().SavePng(testing::TempDir() + "help-window-end.png");
 }
 
+// Opens a help topic and finds its text and the text's scroll bar.
+void OpenTextAndBar(HelpProgram& program, std::string_view topic, const kit::TextField*& text,
+                    const kit::ScrollBar*& bar)
+{
+    kit::Window* help = program.OpenHelp(topic);
+    ASSERT_NE(help, nullptr);
+    text = Find<kit::TextField>(*help);
+    bar = Find<kit::ScrollBar>(*help);
+    ASSERT_NE(text, nullptr);
+    ASSERT_NE(bar, nullptr);
+}
+
 TEST(Help, ALongTextScrollsToItsLastLineWithTheScrollBar)
 {
     HelpProgram program;
-    kit::Window* help = program.OpenHelp("Introduction");
-    ASSERT_NE(help, nullptr);
-    const auto* text = Find<kit::TextField>(*help);
-    const auto* bar = Find<kit::ScrollBar>(*help);
-    ASSERT_NE(text, nullptr);
-    ASSERT_NE(bar, nullptr);
+    const kit::TextField* text = nullptr;
+    const kit::ScrollBar* bar = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenTextAndBar(program, "Introduction", text, bar));
     ASSERT_GT(text->LineCount(), text->VisibleLines() + text->PageLines());
     // The bar lies beside the text and ends with it.
     EXPECT_GT(bar->Region().left, text->Region().right);
@@ -175,12 +185,9 @@ TEST(Help, ALongTextScrollsToItsLastLineWithTheScrollBar)
 TEST(Help, TheThumbDraggedToTheEndShowsTheLastLine)
 {
     HelpProgram program;
-    kit::Window* help = program.OpenHelp("Trace");
-    ASSERT_NE(help, nullptr);
-    const auto* text = Find<kit::TextField>(*help);
-    const auto* bar = Find<kit::ScrollBar>(*help);
-    ASSERT_NE(text, nullptr);
-    ASSERT_NE(bar, nullptr);
+    const kit::TextField* text = nullptr;
+    const kit::ScrollBar* bar = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenTextAndBar(program, "Trace", text, bar));
     const BarPoints at(*bar);
     program.Press(at.x, at.trackTop);  // the thumb, at the top of its track
     program.MoveMouse(at.x, at.downArrow);
@@ -192,16 +199,7 @@ TEST(Help, TheThumbDraggedToTheEndShowsTheLastLine)
     EXPECT_EQ(text->FirstVisible(), 0);
 }
 
-struct Closing {
-    const char* name;
-    std::function<void(HelpProgram&)> act;
-};
-
-// Test names show the case's name, not its bytes.
-void PrintTo(const Closing& value, std::ostream* out)
-{
-    *out << value.name;
-}
+using Closing = NamedAction<HelpProgram>;
 
 class HelpCloses : public testing::TestWithParam<Closing> {};
 
@@ -220,6 +218,6 @@ INSTANTIATE_TEST_SUITE_P(
     Help, HelpCloses,
     testing::Values(Closing{"Esc", [](HelpProgram& program) { program.Key(kit::keys::kEscape); }},
                     Closing{"CloseButton", [](HelpProgram& program) { program.ClickButton("~Close"); }}),
-    [](const testing::TestParamInfo<Closing>& info) { return std::string(info.param.name); });
+    ActionName<HelpProgram>);
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "kit/Prompt.h"
 #include "model/ObjectList.h"
 #include "settings/Settings.h"
+#include "tests/support/NamedAction.h"
 #include "tests/support/ProgramDriver.h"
 #include "tests/support/Subprocess.h"
 #include "view/PositionWindow.h"
@@ -70,16 +71,7 @@ TEST(Startup, ThePositionWindowSitsInTheBottomLeftCorner)
     EXPECT_EQ(static_cast<PositionWindow*>(position)->Text(), "00000,00000");
 }
 
-struct Closing {
-    const char* name;
-    std::function<void(ProgramDriver&)> act;
-};
-
-// Test names show the case's name, not its bytes.
-void PrintTo(const Closing& value, std::ostream* out)
-{
-    *out << value.name;
-}
+using Closing = NamedAction<ProgramDriver>;
 
 class IntroCloses : public testing::TestWithParam<Closing> {};
 
@@ -103,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Closing{"Enter", [](ProgramDriver& p) { p.Key(kit::keys::kEnter); }},
                     Closing{"KeypadEnter", [](ProgramDriver& p) { p.Key(kit::keys::kKeypadEnter); }},
                     Closing{"OkButton", [](ProgramDriver& p) { p.ClickButton("OK"); }}),
-    [](const testing::TestParamInfo<Closing>& info) { return info.param.name; });
+    ActionName<ProgramDriver>);
 
 TEST(Startup, ABoardNamedOnTheCommandLineIsShownWithoutTheIntro)
 {

@@ -169,11 +169,9 @@ std::string SoakUser::UseWindow()
     const char* const items[] = {"~Layer", "~Redraw", "Zoom ~In", "Zoom ~Out", "~Center", "~Close"};
     if (OneIn(3)) {
         const kit::Rect title = window.TitleBar();
-        const int x = (title.left + title.right) / 2;
-        const int y = (title.top + title.bottom) / 2;
-        program_.Press(x, y);
-        program_.MoveMouse(Below(kScreenWidth), Below(kScreenHeight));
-        program_.Release(Below(kScreenWidth), Below(kScreenHeight));
+        const int dx = Below(kScreenWidth) - (title.left + title.right) / 2;
+        const int dy = Below(kScreenHeight) - (title.top + title.bottom) / 2;
+        program_.DragWindow(window, dx, dy);
         return "drag a window's title bar";
     }
     const std::string item = items[Below(std::size(items))];
