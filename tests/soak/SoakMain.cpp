@@ -172,6 +172,9 @@ int main(int argc, char** argv)
             if (const int status = program->Finish(); status != 0) {
                 return Fail(options, step, "the program ended with status " + std::to_string(status), recent);
             }
+            // The old program goes first: its driver puts the working directory back as it
+            // found it, which must not happen under the new one.
+            program.reset();
             program = StartProgram();
             ++runs;
         }
