@@ -3,8 +3,25 @@
 #include "model/BoardWriter.h"
 #include "model/Layers.h"
 #include "model/ObjectList.h"
+#include "model/ObjectPool.h"
 #include "view/BoardView.h"
 #include "view/PointEntry.h"
+
+void* BoardObject::operator new(std::size_t size)
+{
+    if (void* block = object_pool::Allocate(size)) return block;
+    throw std::bad_alloc();
+}
+
+void* BoardObject::operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    return object_pool::Allocate(size);
+}
+
+void BoardObject::operator delete(void* block, std::size_t size) noexcept
+{
+    object_pool::Release(block, size);
+}
 
 BoardObject::BoardObject() : layer_(CurrentLayer), colour_(LayerColour(CurrentLayer)) {}
 

@@ -8,7 +8,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstddef>
 #include <memory>
+#include <new>
 
 #include "model/BoardUnits.h"
 #include "view/Colours.h"
@@ -16,12 +18,23 @@
 class BoardSink;
 class ObjectList;
 
+// The classes of board objects, for reports that tell them apart (one virtual call
+// instead of a cast per class).
+enum class ObjectKind { Vector, Trace, Pin, Text, Conic, Complex };
+inline constexpr int kObjectKinds = 6;
+
 class BoardObject {
 public:
     // A new object lies on the current layer.
     BoardObject();
     virtual ~BoardObject() = default;
     BoardObject& operator=(const BoardObject&) = delete;
+
+    // Objects live in the object pool (model/ObjectPool.h). The size of a deleted object
+    // comes from its virtual destructor, so every class shares these.
+    static void* operator new(std::size_t size);
+    static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
+    static void operator delete(void* block, std::size_t size) noexcept;
 
     // --- The operations, in the order of their slots ----------------------------------------
     // Geometry setters for the file reader; they neither erase nor draw.
@@ -62,6 +75,7 @@ public:
     // A component's member list; none for every other object. Lets a list reach nested
     // members (to take one out wherever it lies) and tear nesting down without recursion.
     virtual ObjectList* Members();
+    virtual ObjectKind Kind() const = 0;
 
     // Both corners of the box as LowerLeft and UpperRight report them.
     BoardBox Bounds() const;

@@ -3,29 +3,11 @@
 #include <cstdio>
 #include <vector>
 
-#include "model/ComplexObject.h"
-#include "model/ConicObject.h"
 #include "model/ObjectList.h"
-#include "model/PinObject.h"
-#include "model/TextObject.h"
-#include "model/TraceObject.h"
-#include "model/VectorObject.h"
 
 namespace {
 
 constexpr const char* kKindNames[kObjectKinds] = {"vector", "trace", "pin", "text", "conic", "complex"};
-
-// The model itself never asks an object for its class; a report of what a file holds is
-// the one place that has to.
-ObjectKind KindOf(const BoardObject& object)
-{
-    if (dynamic_cast<const TraceObject*>(&object)) return ObjectKind::Trace;
-    if (dynamic_cast<const PinObject*>(&object)) return ObjectKind::Pin;
-    if (dynamic_cast<const TextObject*>(&object)) return ObjectKind::Text;
-    if (dynamic_cast<const ConicObject*>(&object)) return ObjectKind::Conic;
-    if (dynamic_cast<const ComplexObject*>(&object)) return ObjectKind::Complex;
-    return ObjectKind::Vector;
-}
 
 }  // namespace
 
@@ -35,14 +17,14 @@ ObjectCounts CountObjects(const ObjectList& board)
     // Member lists still to count, walked without recursion so deep nesting is fine.
     std::vector<const ObjectList*> pending;
     for (const BoardObject& object : board) {
-        ++counts.onBoard[static_cast<int>(KindOf(object))];
+        ++counts.onBoard[static_cast<int>(object.Kind())];
         if (const ObjectList* members = const_cast<BoardObject&>(object).Members()) pending.push_back(members);
     }
     while (!pending.empty()) {
         const ObjectList* list = pending.back();
         pending.pop_back();
         for (const BoardObject& object : *list) {
-            ++counts.inComponents[static_cast<int>(KindOf(object))];
+            ++counts.inComponents[static_cast<int>(object.Kind())];
             if (const ObjectList* members = const_cast<BoardObject&>(object).Members()) pending.push_back(members);
         }
     }

@@ -5,10 +5,9 @@
 #include <array>
 #include <ostream>
 
-class ObjectList;
+#include "model/BoardObject.h"
 
-enum class ObjectKind { Vector, Trace, Pin, Text, Conic, Complex };
-inline constexpr int kObjectKinds = 6;
+class ObjectList;
 
 struct ObjectCounts {
     std::array<long, kObjectKinds> onBoard{};
