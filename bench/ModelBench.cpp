@@ -9,7 +9,7 @@
 
 #include "bench/ModelBoards.h"
 #include "files/BoardParser.h"
-#include "files/TextInput.h"
+#include "files/ScannerInputs.h"
 #include "kit/Screen.h"
 #include "model/ObjectList.h"
 #include "model/PinObject.h"

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "files/Scanner.h"
-#include "files/TextInput.h"
+#include "files/ScannerInputs.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "files/FileCalls.h"
 #include "model/BoardWriter.h"
 #include "files/Scanner.h"
-#include "files/TextInput.h"
+#include "files/ScannerInputs.h"
 
 ReadResult ReadBoardFile(const std::string& path, ObjectList& list)
 {

@@ -2,10 +2,18 @@
 // takes the longest match by backing up to the last accepting state, and runs that state's
 // rule.
 //
+// The input is read as a text-mode file gives it: every CR byte is dropped and a Ctrl-Z
+// byte ends it. The scanner does this itself, so the bytes are not copied first: runs of
+// white space take CR bytes as white space, the automaton stays in its state over them, a
+// number goes on across them, and NextChar steps over them.
+//
 // The compressed tables are expanded once into a full table of next states by byte, so each
-// step is one lookup. Runs of white space and of number characters, which make up most of a
-// board file, are stepped over without the automaton: which bytes start and continue them
-// is read off the tables, so the rules stay those of the tables.
+// step is one lookup. Most of a board file is white space, numbers and keywords, and those
+// take fast steps that give the automaton's tokens without running it: white space and
+// digits are taken eight bytes at a time (files/ByteWords.h), and a keyword is compared
+// whole with the keywords read off the tables that begin with its first letter. Whatever
+// a fast step cannot settle (a CR inside a token, a keyword cut by the end of the buffer,
+// a long number) goes to the automaton or to the plain number loop.
 //
 // No input ends the program. A number of more than 511 characters or a failed read ends the
 // reading of the current input: the message goes to the standard error stream and the
@@ -14,20 +22,27 @@
 #include "files/Scanner.h"
 
 #include <array>
+#include <string>
+#include <utility>
+#include <vector>
 #include <cstdio>
 #include <cstring>
 
+#include "files/ByteWords.h"
 #include "files/ScannerTables.h"
 
 namespace {
 
 using namespace scanner_tables;
+using namespace byte_words;
 
 // Input is read in blocks of up to this many bytes.
 constexpr int kBufferSize = 1 << 16;
-// Tokens up to this length are always scanned; a longer one (only a run of number
-// characters can be longer) ends the reading of the input.
+// Tokens up to this length are always scanned; a longer one (only a number can be longer)
+// ends the reading of the input.
 constexpr int kLongestToken = 511;
+constexpr char kCarriageReturn = '\r';
+constexpr char kCtrlZ = 0x1A;
 
 constexpr const char* kOverflowMessage = "flex input buffer overflowed";
 constexpr const char* kReadFailedMessage = "read() in flex scanner failed";
@@ -35,22 +50,23 @@ constexpr const char* kReadFailedMessage = "read() in flex scanner failed";
 struct ScannerState {
     ScannerInput* input = nullptr;
     // The buffered characters, always followed by a NUL byte: it stops every run of white
-    // space or number characters and jams the automaton after a token's first character,
-    // so the scanning loops need no test for the end of the buffer.
-    char buffer[kBufferSize + 1] = {};
+    // space or number characters, fails every keyword comparison and jams the automaton
+    // after a token's first character, so the scanning steps need no test for the end of
+    // the buffer. Eight more bytes let a word be read from any buffered position.
+    char buffer[kBufferSize + 8] = {};
     int position = 0;      // the next character to examine
     int limit = 0;         // one past the last buffered character
     bool inputEnded = false;  // the input has ended or failed: it is not read again
     // Written when the scanner reaches the end of what is buffered (a read failed).
     const char* pendingMessage = nullptr;
-    bool needsInit = true;
     bool charsEnded = false;  // the last NextChar found the end, not a 0xFF byte
     std::int16_t number = 0;
 };
 
 ScannerState scanner;
 
-// The automaton's next state for every state and byte.
+// The automaton's next state for every state and byte. A CR byte leaves every state but
+// the start state as it is: the text goes on as if the byte were not there.
 struct FullTable {
     std::array<std::array<std::uint8_t, 256>, 128> next{};
     std::array<std::int16_t, 128> rule{};
@@ -68,6 +84,7 @@ const FullTable kTable = [] {
         for (int byte = 0; byte < 256; ++byte) {
             table.next[state][byte] = static_cast<std::uint8_t>(NextState(state, kCharacterClass[byte]));
         }
+        if (state != kStartState) table.next[state][static_cast<unsigned char>(kCarriageReturn)] = static_cast<std::uint8_t>(state);
     }
     return table;
 }();
@@ -84,7 +101,90 @@ std::array<bool, 256> BytesStarting(int rule) {
 const std::array<bool, 256> kIsWhiteSpace = BytesStarting(kWhiteSpaceRule);
 const std::array<bool, 256> kIsNumberByte = BytesStarting(NUMBER);
 
-unsigned char ByteAt(int index) { return static_cast<unsigned char>(scanner.buffer[index]); }
+// The bytes that are a token of their own whatever follows: from the start state they lead
+// to a single-character state that goes on with no byte (a CR leaves it as it is).
+const std::array<bool, 256> kIsLoneCharacter = [] {
+    std::array<bool, 256> lone{};
+    for (int byte = 0; byte < 256; ++byte) {
+        const int state = kTable.next[kStartState][byte];
+        if (kTable.rule[state] != kSingleCharacterRule) continue;
+        bool goesOn = false;
+        for (int next = 0; next < 256; ++next) {
+            goesOn = goesOn || (next != kCarriageReturn && kTable.next[state][next] != kJamState);
+        }
+        lone[byte] = !goesOn;
+    }
+    return lone;
+}();
+
+// A keyword as eight bytes in lower case, the mask of its length, and its token.
+struct Keyword {
+    std::uint64_t text = 0;
+    std::uint64_t mask = 0;
+    int length = 0;
+    int token = 0;
+};
+
+struct KeywordsByFirstByte {
+    std::array<std::array<Keyword, 4>, 256> candidates{};
+    std::array<std::uint8_t, 256> count{};
+};
+
+// A letter's upper and lower case lead the automaton alike, so a keyword can be compared
+// with its text in lower case after folding the input's letters with 0x20.
+bool CaseFolds(char lower) {
+    const int upper = lower - 'a' + 'A';
+    for (int state = kStartState; state < kStateCount; ++state) {
+        if (kTable.next[state][static_cast<unsigned char>(lower)] != kTable.next[state][upper]) return false;
+    }
+    return true;
+}
+
+// Collects the keywords the automaton accepts: the texts of lower-case letters that lead
+// from the start state to a state whose rule is a token code.
+void CollectKeywords(int state, std::string& text, std::vector<std::pair<std::string, int>>& keywords) {
+    if (text.size() > 8) return;
+    if (!text.empty() && kTable.rule[state] >= COMPLEX) keywords.emplace_back(text, kTable.rule[state]);
+    for (char letter = 'a'; letter <= 'z'; ++letter) {
+        const int next = kTable.next[state][static_cast<unsigned char>(letter)];
+        if (next == kJamState) continue;
+        text.push_back(letter);
+        CollectKeywords(next, text, keywords);
+        text.pop_back();
+    }
+}
+
+// The keywords that can be compared whole: those of at most eight letters that fold case
+// and are no beginning of a longer keyword (the longest match would go on past them).
+const KeywordsByFirstByte kKeywords = [] {
+    KeywordsByFirstByte table;
+    std::vector<std::pair<std::string, int>> keywords;
+    std::string text;
+    CollectKeywords(kStartState, text, keywords);
+    for (const auto& [keyword, token] : keywords) {
+        if (keyword.size() > 8) continue;
+        bool comparable = true;
+        for (char letter : keyword) comparable = comparable && CaseFolds(letter);
+        for (const auto& other : keywords) {
+            comparable = comparable && (other.first == keyword || other.first.rfind(keyword, 0) != 0);
+        }
+        Keyword entry;
+        std::memcpy(&entry.text, keyword.data(), keyword.size());
+        entry.mask = keyword.size() == 8 ? ~0ULL : (1ULL << (8 * keyword.size())) - 1;
+        entry.length = static_cast<int>(keyword.size());
+        entry.token = token;
+        for (char first : {keyword[0], static_cast<char>(keyword[0] - 'a' + 'A')}) {
+            const auto index = static_cast<unsigned char>(first);
+            if (comparable && table.count[index] < table.candidates[index].size()) {
+                table.candidates[index][table.count[index]++] = entry;
+            }
+        }
+    }
+    return table;
+}();
+
+unsigned char Byte(const char* at) { return static_cast<unsigned char>(*at); }
+const char* BufferEnd() { return scanner.buffer + scanner.limit; }
 
 // The buffered characters end before `limit`.
 void SetLimit(int limit) {
@@ -97,7 +197,6 @@ void StartAfresh() {
     SetLimit(0);
     scanner.inputEnded = false;
     scanner.pendingMessage = nullptr;
-    scanner.needsInit = false;
     scanner.charsEnded = false;
 }
 
@@ -122,21 +221,40 @@ int End() {
 
 // After a failed read, the characters that were still to be scanned are kept only up to
 // their last white space: a token cut off by the failure must not be read as a shorter one.
+// A CR byte does not count, since the token may go on after it.
 void KeepWholeTokens() {
     int end = scanner.limit;
-    while (end > scanner.position && !kIsWhiteSpace[ByteAt(end - 1)]) --end;
+    for (; end > scanner.position; --end) {
+        const char before = scanner.buffer[end - 1];
+        if (before != kCarriageReturn && kIsWhiteSpace[Byte(&before)]) break;
+    }
     SetLimit(end);
 }
 
-// Reads the next block after the characters from the current position on, which are kept
-// (moved to the front). Once the input has ended nothing more is read.
-void Refill() {
+// Moves the characters from the current position on to the front, without their CR bytes;
+// returns how many there are.
+int KeepUnfinishedToken() {
     ScannerState& s = scanner;
-    if (s.inputEnded) return;
-    const int kept = s.limit - s.position;
-    std::memmove(s.buffer, s.buffer + s.position, static_cast<std::size_t>(kept));
+    int kept = 0;
+    for (int from = s.position; from < s.limit; ++from) {
+        if (s.buffer[from] != kCarriageReturn) s.buffer[kept++] = s.buffer[from];
+    }
     s.position = 0;
     SetLimit(kept);
+    return kept;
+}
+
+// Reads the next block after the characters from the current position on, which are kept.
+// Once the input has ended nothing more is read. False when the kept token is already too
+// long: the reading has then failed.
+bool Refill() {
+    ScannerState& s = scanner;
+    if (s.inputEnded) return true;
+    const int kept = KeepUnfinishedToken();
+    if (kept > kLongestToken) {
+        Fail(kOverflowMessage);
+        return false;
+    }
     const int count = s.input ? s.input->Read(s.buffer + kept, kBufferSize - kept) : 0;
     if (count <= 0) {
         s.inputEnded = true;
@@ -144,9 +262,15 @@ void Refill() {
             s.pendingMessage = kReadFailedMessage;
             KeepWholeTokens();
         }
-        return;
+        return true;
     }
-    SetLimit(kept + count);
+    if (const void* ctrlZ = std::memchr(s.buffer + kept, kCtrlZ, static_cast<std::size_t>(count))) {
+        s.inputEnded = true;
+        SetLimit(static_cast<int>(static_cast<const char*>(ctrlZ) - s.buffer));
+    } else {
+        SetLimit(kept + count);
+    }
+    return true;
 }
 
 bool IsDigit(unsigned char c) { return static_cast<unsigned>(c - '0') < 10; }
@@ -156,21 +280,81 @@ struct Match {
     const char* end = nullptr;  // one past the token's last character; none: more input is needed
     int rule = kNotAccepting;
     std::int16_t value = 0;  // of a number
+    int length = 0;          // of a number, CR bytes not counted
 };
 
-// A run of number characters, whose end is the first byte that is not one. Its value is the
-// optional leading minus sign and the digits after it, up to the first character that is
-// not a digit, kept to 16 bits as a signed value.
-Match ScanNumber(const char* start) {
-    const auto* text = reinterpret_cast<const unsigned char*>(start);
+// A number's value: the optional leading minus sign and the digits after it, up to the
+// first character that is not a digit, kept to 16 bits as a signed value.
+std::int16_t NumberValue(const char* text) {
     const bool negative = *text == '-';
     if (negative) ++text;
     std::uint16_t value = 0;
-    for (; IsDigit(*text); ++text) value = static_cast<std::uint16_t>(value * 10 + (*text - '0'));
-    while (kIsNumberByte[*text]) ++text;
-    const char* end = reinterpret_cast<const char*>(text);
-    if (end == scanner.buffer + scanner.limit && !scanner.inputEnded) return {};
-    return {end, NUMBER, static_cast<std::int16_t>(negative ? -value : value)};
+    for (; IsDigit(Byte(text)); ++text) value = static_cast<std::uint16_t>(value * 10 + (*text - '0'));
+    return static_cast<std::int16_t>(negative ? -value : value);
+}
+
+// A number with CR bytes inside, as "12<CR>34": the value and length are those of its text
+// without them.
+Match ScanNumberAcrossCarriageReturns(const char* start) {
+    char text[kLongestToken + 2];
+    int length = 0;
+    const char* next = start;
+    for (;; ++next) {
+        if (*next == kCarriageReturn) continue;
+        if (!kIsNumberByte[Byte(next)]) break;
+        if (length <= kLongestToken) text[length] = *next;
+        ++length;
+    }
+    if (next == BufferEnd() && !scanner.inputEnded) return {};
+    if (length > kLongestToken) return {next, NUMBER, 0, length};  // too long: NextToken fails
+    text[length] = 0;
+    return {next, NUMBER, NumberValue(text), length};
+}
+
+// A run of number characters, whose end is the first byte that is not one.
+Match ScanNumberRun(const char* start) {
+    const char* end = start + 1;
+    while (kIsNumberByte[Byte(end)]) ++end;
+    if (*end == kCarriageReturn) {
+        const char* after = end + 1;
+        while (*after == kCarriageReturn) ++after;
+        if (kIsNumberByte[Byte(after)]) return ScanNumberAcrossCarriageReturns(start);
+        if (after == BufferEnd() && !scanner.inputEnded) return {};
+    }
+    if (end == BufferEnd() && !scanner.inputEnded) return {};
+    return {end, NUMBER, NumberValue(start), static_cast<int>(end - start)};
+}
+
+// Most numbers are an optional minus sign and up to seven digits, followed by a byte that
+// is neither a number character nor a CR that might join more digits to them (a CR before
+// a line feed cannot). Such a number is taken as one word; false for any other, which is
+// left to the general steps.
+bool TakeShortNumber(const char* start) {
+    const bool negative = *start == '-';
+    const char* digits = start + (negative ? 1 : 0);
+    const std::uint64_t word = Load(digits);
+    const int count = LeadingDigits(word);
+    const char* end = digits + count;
+    if (count == 8 || kIsNumberByte[Byte(end)] || end == BufferEnd()) return false;
+    if (*end == kCarriageReturn && end[1] != '\n') return false;
+    const auto value = static_cast<std::uint16_t>(count ? DigitsValue(word, count) : 0);
+    scanner.number = static_cast<std::int16_t>(negative ? -value : value);
+    scanner.position = static_cast<int>(end - scanner.buffer);
+    return true;
+}
+
+// A keyword compared whole with those that begin with its first letter; none when no
+// keyword is there in full.
+const Keyword* MatchKeyword(const char* start) {
+    const auto first = Byte(start);
+    const int count = kKeywords.count[first];
+    if (count == 0) return nullptr;
+    const std::uint64_t folded = Load(start) | Repeated(0x20);
+    for (int candidate = 0; candidate < count; ++candidate) {
+        const Keyword& keyword = kKeywords.candidates[first][candidate];
+        if ((folded & keyword.mask) == keyword.text) return &keyword;
+    }
+    return nullptr;
 }
 
 // Any other token: follows the automaton until it jams and backs up to the last accepting
@@ -180,66 +364,88 @@ Match ScanWithAutomaton(const char* start) {
     int state = kStartState;
     const char* next = start;
     for (;; ++next) {
-        state = kTable.next[state][static_cast<unsigned char>(*next)];
+        state = kTable.next[state][Byte(next)];
         if (state == kJamState) break;
-        if (kTable.rule[state] != kNotAccepting) match = {next + 1, kTable.rule[state], 0};
+        if (kTable.rule[state] != kNotAccepting) match = {next + 1, kTable.rule[state]};
     }
-    if (next == scanner.buffer + scanner.limit && !scanner.inputEnded) return {};
+    if (next == BufferEnd() && !scanner.inputEnded) return {};
     return match;
+}
+
+// The general steps: refills, CR bytes inside tokens, long numbers, keywords cut short, and
+// every token the fast steps of NextToken leave.
+[[gnu::noinline]] int ScanToken() {
+    ScannerState& s = scanner;
+    for (;;) {
+        const char* start = s.buffer + s.position;
+        while (kIsWhiteSpace[Byte(start)]) ++start;
+        s.position = static_cast<int>(start - s.buffer);
+        if (start == BufferEnd()) {
+            if (s.inputEnded) return End();
+            Refill();
+            continue;
+        }
+        const Match match = kIsNumberByte[Byte(start)] ? ScanNumberRun(start) : ScanWithAutomaton(start);
+        if (!match.end) {
+            // The token may go on in the next block.
+            if (!Refill()) return END_OF_INPUT;
+            continue;
+        }
+        // Only a number can be long (the automaton's other tokens are at most a keyword).
+        if (match.length > kLongestToken) return Fail(kOverflowMessage);
+        s.position = static_cast<int>(match.end - s.buffer);
+        switch (match.rule) {
+        case kNotAccepting: return Fail("fatal flex scanner internal error");
+        case kWhiteSpaceRule: continue;
+        case kSingleCharacterRule: return Byte(start) == 0 ? int{NUL_CHARACTER} : int{Byte(start)};
+        case NUMBER: s.number = match.value; return NUMBER;
+        default: return match.rule;
+        }
+    }
 }
 
 }  // namespace
 
 void SetScannerInput(ScannerInput* input) { scanner.input = input; }
 
-void RestartScanner() { scanner.needsInit = true; }
+void RestartScanner() { StartAfresh(); }
 
 std::int16_t ScannerNumber() { return scanner.number; }
 
 int NextToken() {
     ScannerState& s = scanner;
-    if (s.needsInit) StartAfresh();
-    for (;;) {
-        const char* start = s.buffer + s.position;
-        while (kIsWhiteSpace[static_cast<unsigned char>(*start)]) ++start;
-        s.position = static_cast<int>(start - s.buffer);
-        if (s.position == s.limit) {
-            if (s.inputEnded) return End();
-            Refill();
-            continue;
+    const char* start = s.buffer + s.position;
+    while (kIsWhiteSpace[Byte(start)]) ++start;
+    s.position = static_cast<int>(start - s.buffer);
+    if (start != BufferEnd()) {
+        if (const Keyword* keyword = MatchKeyword(start)) {
+            s.position += keyword->length;
+            return keyword->token;
         }
-        const Match match = kIsNumberByte[static_cast<unsigned char>(*start)] ? ScanNumber(start) : ScanWithAutomaton(start);
-        if (!match.end) {
-            // The token may go on in the next block; a number already too long will not fit.
-            if (s.limit - s.position > kLongestToken) return Fail(kOverflowMessage);
-            Refill();
-            continue;
+        const unsigned char first = Byte(start);
+        if (kIsLoneCharacter[first]) {
+            ++s.position;
+            return first == 0 ? int{NUL_CHARACTER} : int{first};
         }
-        if (match.rule == kNotAccepting) return Fail("fatal flex scanner internal error");
-        if (match.end - start > kLongestToken) return Fail(kOverflowMessage);
-
-        s.position = static_cast<int>(match.end - s.buffer);
-        if (match.rule == kWhiteSpaceRule) continue;
-        if (match.rule == NUMBER) s.number = match.value;
-        if (match.rule == kSingleCharacterRule) {
-            const unsigned char character = *start;
-            return character == 0 ? int{NUL_CHARACTER} : int{character};
-        }
-        return match.rule;
+        if (kIsNumberByte[first] && TakeShortNumber(start)) return NUMBER;
     }
+    return ScanToken();
 }
 
 int NextChar() {
     ScannerState& s = scanner;
-    if (s.needsInit) StartAfresh();
-    if (s.position == s.limit) Refill();
-    if (s.position == s.limit) {
-        End();
-        s.charsEnded = true;
-        return -1;
+    for (;;) {
+        if (s.position == s.limit) Refill();
+        if (s.position == s.limit) {
+            End();
+            s.charsEnded = true;
+            return -1;
+        }
+        const char c = s.buffer[s.position++];
+        if (c == kCarriageReturn) continue;
+        s.charsEnded = false;
+        return static_cast<signed char>(c);
     }
-    s.charsEnded = false;
-    return static_cast<signed char>(s.buffer[s.position++]);
 }
 
 bool ScannerAtEnd() {

@@ -33,8 +33,8 @@ enum Token : int {
     YLEN = 274,
 };
 
-// Where the scanner reads from: blocks of bytes as a text-mode file gives them (carriage
-// returns dropped, nothing after a Ctrl-Z byte).
+// Where the scanner reads from: blocks of the bytes as they are. The scanner reads them as a
+// text-mode file: CR bytes are dropped and a Ctrl-Z byte ends the input.
 class ScannerInput {
 public:
     virtual ~ScannerInput() = default;

@@ -12,7 +12,7 @@
 #include "settings/Settings.h"
 #include "files/BoardParser.h"
 #include "model/BoardWriter.h"
-#include "files/TextInput.h"
+#include "files/ScannerInputs.h"
 #include "model/Layers.h"
 #include "model/ObjectList.h"
 

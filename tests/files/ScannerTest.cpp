@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "files/Scanner.h"
+#include "tests/files/ReferenceScanner.h"
 
 namespace {
 
@@ -104,7 +106,7 @@ using Names = std::vector<std::string>;
 
 struct TokenCase {
     const char* what;
-    std::string_view text;
+    std::string text;
     Names tokens;
 };
 
@@ -124,7 +126,7 @@ TEST_P(ScannerTokens, GiveTheListedTokensForEveryReadSize) {
     }
 }
 
-using namespace std::string_view_literals;
+using namespace std::string_literals;
 
 INSTANTIATE_TEST_SUITE_P(Cases, ScannerTokens, testing::Values(
     // Keywords are read in any mixture of cases.
@@ -151,9 +153,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScannerTokens, testing::Values(
     // Other characters come back as their codes (123, 125 and 34 here).
     TokenCase{"braces and quote", "{}\"", {"'{'", "'}'", "'\"'"}},
     TokenCase{"letters outside every keyword", "BFJKZ bfjkz", {"'B'", "'F'", "'J'", "'K'", "'Z'", "'b'", "'f'", "'j'", "'k'", "'z'"}},
-    TokenCase{"NUL is a token of its own", "a\0b"sv, {"'a'", "NUL", "'b'"}},
+    TokenCase{"NUL is a token of its own", "a\0b"s, {"'a'", "NUL", "'b'"}},
     TokenCase{"high bytes are single tokens", "\x80\xe9\xff", {"code 128", "code 233", "code 255"}},
-    TokenCase{"Ctrl-Z reaching the scanner is a character", "\x1a pin", {"code 26", "PIN"}},
+    // The input is read as a text-mode file: CR bytes are dropped, Ctrl-Z ends it.
+    TokenCase{"Ctrl-Z ends the input", "pin\x1a vector", {"PIN"}},
+    TokenCase{"Ctrl-Z first gives nothing", "\x1apin", {}},
+    TokenCase{"a CR inside a keyword is dropped", "pos\rition po\r\rsition", {"POSITION", "POSITION"}},
+    TokenCase{"a CR inside a number is dropped", "12\r34 -\r5 6\r\r-7", {"NUMBER 1234", "NUMBER -5", "NUMBER 6"}},
+    TokenCase{"CR bytes around single characters", "\r{\r}\r", {"'{'", "'}'"}},
+    TokenCase{"a block of nothing but CR is not the end", std::string(700, '\r') + "pin", {"PIN"}},
     // White space separates and is skipped.
     TokenCase{"empty input", "", {}},
     TokenCase{"only white space", " \t\r\n ", {}},
@@ -163,6 +171,41 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScannerTokens, testing::Values(
               {"TEXT", "'{'", "LEVEL", "NUMBER 2", "POSITION", "NUMBER 800", "NUMBER 600", "NUMBER 100", "NUMBER 0",
                "'\"'", "'U'", "NUMBER 1", "'\"'", "'}'"}}),
     [](const testing::TestParamInfo<TokenCase>& info) { return "Case" + std::to_string(info.index); });
+
+// Every token and number value the scanner answers, up to and including the end.
+std::vector<int> Answers(std::string_view text, int blockLimit) {
+    ScriptedInput input(text, blockLimit);
+    ScanFrom(input);
+    std::vector<int> answers;
+    for (int token = -1; token != END_OF_INPUT;) {
+        token = NextToken();
+        answers.push_back(token);
+        if (token == NUMBER) answers.push_back(ScannerNumber());
+    }
+    SetScannerInput(nullptr);
+    return answers;
+}
+
+// Random texts of keyword pieces, digits, signs, white space, CR, braces and odd bytes give
+// the tokens of the automaton's tables, however the reads are cut.
+TEST(ScannerTokens, AreThoseOfTheAutomatonsTablesForRandomTexts) {
+    const std::vector<std::string> pieces = {
+        "position", "posit", "pin", "trace", "tra", "text", "vector", "VeCtOr", "complex", "conic", "co", "LEVEL",
+        "name", "QUIT", "width", "xorg", "yorg", "xlen", "ylen", "x", "y", "q", "-", "--", "0", "7", "12345",
+        "65536", " ", "\t", "\n", "\r", "\r\n", "{", "}", "\"", "+", "B", "z", std::string(1, '\0'), "\xe9", "\xff"};
+    std::mt19937 random(20261213);
+    testing::internal::CaptureStderr();
+    for (int round = 0; round < 300; ++round) {
+        std::string text;
+        const int count = std::uniform_int_distribution<int>(0, 60)(random);
+        for (int piece = 0; piece < count; ++piece) text += pieces[random() % pieces.size()];
+        const std::vector<int> expected = ReferenceTokens(text);
+        for (int blockLimit : {512, 1, 3}) {
+            ASSERT_EQ(Answers(text, blockLimit), expected) << "round " << round << ", reads of " << blockLimit;
+        }
+    }
+    testing::internal::GetCapturedStderr();
+}
 
 TEST(ScannerNumbers, AreTheLeadingSignedDigitsKeptTo16Bits) {
     const struct {
@@ -215,7 +258,7 @@ TEST(ScannerNextChar, GoesOnRightAfterTheLastToken) {
 }
 
 TEST(ScannerNextChar, ReadsATextStringAsTheParserDoes) {
-    ScriptedInput input("position 1 2 50 0 \"U 1{\"}\r\n");
+    ScriptedInput input("position 1 2 50 0 \"U\r 1{\"}\r\n");
     ScanFrom(input);
     EXPECT_EQ(NextToken(), POSITION);
     for (int value : {1, 2, 50, 0}) {
@@ -231,6 +274,16 @@ TEST(ScannerNextChar, ReadsATextStringAsTheParserDoes) {
     EXPECT_EQ(NextToken(), END_OF_INPUT);
 }
 
+TEST(ScannerNextChar, DropsCRBytesAndEndsAtCtrlZ) {
+    for (int blockLimit : {512, 1, 2}) {
+        ScriptedInput input("a\r\rb\r\n\x1a" "c", blockLimit);
+        ScanFrom(input);
+        std::string read;
+        for (int c = NextChar(); c != -1; c = NextChar()) read += static_cast<char>(c);
+        EXPECT_EQ(read, "ab\n") << "reads of " << blockLimit;
+    }
+}
+
 TEST(ScannerNextChar, SignExtendsAndEndsWithMinusOneForGood) {
     ScriptedInput input("a\xe9");
     ScanFrom(input);
@@ -242,9 +295,13 @@ TEST(ScannerNextChar, SignExtendsAndEndsWithMinusOneForGood) {
 }
 
 TEST(ScannerNextChar, GivesBackEveryByteAcrossManyBlocks) {
-    // Every byte but 0xFF, which reads as -1 like the end.
+    // Every byte but 0xFF, which reads as -1 like the end, and CR and Ctrl-Z, which a text
+    // file does not give.
     std::string text;
-    for (int i = 0; i < 3000; ++i) text += static_cast<char>((i * 7919) % 255);
+    for (int i = 0; i < 3000; ++i) {
+        const char c = static_cast<char>((i * 7919) % 255);
+        if (c != '\r' && c != '\x1a') text += c;
+    }
     for (int blockLimit : {512, 1, 100}) {
         ScriptedInput input(text, blockLimit);
         ScanFrom(input);

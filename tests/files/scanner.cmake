@@ -1,4 +1,4 @@
-# Tests of the board file scanner, its generated tables and its text-mode inputs.
+# Tests of the board file scanner, its generated tables and its inputs.
 veldrin_test(scanner_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/ScannerTest.cpp
   LIBS veldrin_scanner)
@@ -10,6 +10,6 @@ veldrin_test(scanner_tables_tests
 target_compile_definitions(scanner_tables_tests PRIVATE
   SCANNER_TABLES_SOURCE="${CMAKE_CURRENT_LIST_DIR}/../../files/ScannerTables.cpp")
 
-veldrin_test(text_input_tests
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/TextInputTest.cpp
+veldrin_test(scanner_inputs_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/ScannerInputsTest.cpp
   LIBS veldrin_scanner)

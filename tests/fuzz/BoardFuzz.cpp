@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "files/BoardParser.h"
-#include "files/TextInput.h"
+#include "files/ScannerInputs.h"
 #include "model/ObjectList.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,10 +1,10 @@
-// Fuzzes the scanner with tokens and raw characters taken in turns. The last bytes of the
-// fuzzer's input choose how reads are cut, whether the input is read raw or in text mode,
-// whether a read fails, and the order of the calls; the rest is the text.
+// Fuzzes the scanner with tokens and raw characters taken in turns. The first bytes of the
+// fuzzer's input choose how reads are cut, whether a read fails, and the order of the calls;
+// the rest is the text.
 //
 // Besides the sanitizers' checks it traps when a call answers outside its range, when the
-// end does not repeat, or when the answers depend on how the reads are cut (which they may
-// only when a number runs past 510 characters and so may overflow the buffer).
+// end does not repeat, when the answers of an input that does not fail depend on how its
+// reads are cut, or when its tokens alone differ from those the automaton's tables give.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "files/Scanner.h"
-#include "files/TextInput.h"
+#include "tests/files/ReferenceScanner.h"
 
 namespace {
 
@@ -48,7 +48,6 @@ private:
 
 struct Setup {
     std::string text;
-    bool textMode;
     std::uint64_t calls;   // bit i set: the i-th call (modulo 64) is NextChar
 };
 
@@ -85,23 +84,8 @@ std::vector<int> Answers(ScannerInput& input, const Setup& setup) {
 }
 
 std::vector<int> Answers(const Setup& setup, int blockLimit, int failingRead) {
-    if (setup.textMode && failingRead == 0) {
-        MemoryInput input(setup.text, blockLimit);
-        return Answers(input, setup);
-    }
     RawInput input(setup.text, blockLimit, failingRead);
     return Answers(input, setup);
-}
-
-// The longest run of number characters (with the CR bytes that text mode drops from
-// between them): past 510 a number may overflow the buffer, depending on where it falls.
-std::size_t LongestNumberRun(const Setup& setup) {
-    std::size_t longest = 0, run = 0;
-    for (char c : setup.text) {
-        run = (c == '-' || (c >= '0' && c <= '9') || (setup.textMode && c == '\r')) ? run + 1 : 0;
-        longest = std::max(longest, run);
-    }
-    return longest;
 }
 
 }  // namespace
@@ -111,13 +95,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int blockLimit = provider.ConsumeIntegralInRange<int>(1, 600);
     const int failingRead = provider.ConsumeBool() ? provider.ConsumeIntegralInRange<int>(1, 40) : 0;
     Setup setup;
-    setup.textMode = provider.ConsumeBool();
     setup.calls = provider.ConsumeIntegral<std::uint64_t>();
     setup.text = provider.ConsumeRemainingBytesAsString();
 
     const std::vector<int> answers = Answers(setup, blockLimit, failingRead);
-    if (failingRead == 0 && LongestNumberRun(setup) <= 510) {
-        Require(answers == Answers(setup, 512, 0));
+    if (failingRead == 0) {
+        Require(answers == Answers(setup, 1 << 30, 0));
+        Setup tokensOnly = setup;
+        tokensOnly.calls = 0;
+        Require(Answers(tokensOnly, blockLimit, 0) == ReferenceTokens(setup.text));
     }
     return 0;
 }
