@@ -33,7 +33,9 @@ bool Load(const std::string& path, ObjectList& board, int& parseErrors)
 
 int Run(const ExportOptions& options)
 {
-    ObjectList board;
+    // The board lives until the program ends, as the editor's does: taking apart a board of
+    // many thousand objects only to end the process would cost time for nothing.
+    ObjectList& board = *new ObjectList;
     Board = &board;  // copies and components reach the board through this
     int parseErrors = 0;
     if (!Load(options.input, board, parseErrors)) return kCannotOpen;
