@@ -116,7 +116,7 @@ TEST(Writer, FormatsNumbersStringsAndPercentSigns)
     };
     for (const Row& row : rows) {
         MemorySink sink;
-        WriteFormattedValues(sink, row.format, row.values.data(), row.values.size());
+        WriteFormattedValues(sink, BoardFormat::AtRunTime(row.format), row.values.data(), row.values.size());
         EXPECT_EQ(sink.Text(), row.expected) << row.format;
     }
 }
