@@ -1,6 +1,7 @@
 // Speed of writing a board file in bytes per second: a synthetic board of 200,000 objects
 // into memory, into /dev/null (the formatting and the block writes), and into a real file
-// next to a bare write of the same bytes.
+// next to a bare write of the same bytes and to reading that file back into /dev/null, as
+// `cat FILE > /dev/null` does.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -58,6 +59,7 @@ public:
     ScratchFile() : path_("/tmp/veldrin-write-bench-" + std::to_string(::getpid()) + ".pcb") {}
     ~ScratchFile() { ::unlink(path_.c_str()); }
     int OpenEmpty() const { return ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644); }
+    int OpenForReading() const { return ::open(path_.c_str(), O_RDONLY); }
 
 private:
     std::string path_;
@@ -100,5 +102,33 @@ void BM_BareWriteOfTheSameBytes(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
 }
 BENCHMARK(BM_BareWriteOfTheSameBytes)->Unit(benchmark::kMillisecond);
+
+// What `cat` of the written file to /dev/null does: read it in blocks of 128 KiB (the page
+// cache holds it) and write each block to /dev/null.
+void BM_CatOfTheWrittenFile(benchmark::State& state)
+{
+    const ScratchFile file;
+    MemorySink formatted;
+    WriteBoard(formatted, SyntheticBoard());
+    {
+        const int descriptor = file.OpenEmpty();
+        FileSink sink(descriptor);
+        WriteBoard(sink, SyntheticBoard());
+        sink.Flush();
+        ::close(descriptor);
+    }
+    const int nowhere = ::open("/dev/null", O_WRONLY);
+    std::string block(128 * 1024, '\0');
+    for (auto _ : state) {
+        const int descriptor = file.OpenForReading();
+        for (ssize_t count; (count = ::read(descriptor, block.data(), block.size())) > 0;) {
+            if (::write(nowhere, block.data(), static_cast<std::size_t>(count)) != count) break;
+        }
+        ::close(descriptor);
+    }
+    ::close(nowhere);
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(formatted.Text().size()));
+}
+BENCHMARK(BM_CatOfTheWrittenFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace
