@@ -1,13 +1,12 @@
 // Speed of the board file scanner in bytes per second: alone, over a synthetic board of
-// 200,000 objects and over the shared real boards (as a text-mode read gives them), and
-// with the file input reading a board from disk.
+// 200,000 objects and over the shared real boards (their bytes as they are in the file),
+// and with the file input reading a board from disk.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -16,22 +15,6 @@
 #include "files/ScannerInputs.h"
 
 namespace {
-
-// Gives the bytes as they are, as fast as memory copies: the scanner alone is measured.
-class BytesInput : public ScannerInput {
-public:
-    explicit BytesInput(const std::string& bytes) : bytes_(bytes) {}
-    int Read(char* buffer, int size) override {
-        const std::size_t count = std::min(bytes_.size() - given_, static_cast<std::size_t>(size));
-        std::memcpy(buffer, bytes_.data() + given_, count);
-        given_ += count;
-        return static_cast<int>(count);
-    }
-
-private:
-    const std::string& bytes_;
-    std::size_t given_ = 0;
-};
 
 // Draws coordinates from a fixed sequence, so every run scans the same board.
 class Coordinates {
@@ -111,7 +94,7 @@ std::int64_t ScanToEnd() {
 void ScanBytes(benchmark::State& state, const std::string& bytes) {
     std::int64_t tokens = 0;
     for (auto _ : state) {
-        BytesInput input(bytes);
+        MemoryInput input(bytes);
         SetScannerInput(&input);
         RestartScanner();
         tokens = ScanToEnd();
@@ -128,7 +111,7 @@ void BM_ScanSyntheticBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_ScanSyntheticBoard)->Unit(benchmark::kMillisecond);
 
-// A shared real board, as the text-mode file input hands it to the scanner.
+// A shared real board, its bytes as the file input hands them to the scanner.
 void BM_ScanSharedBoard(benchmark::State& state, const char* name) {
     std::ifstream file(std::string(VELDRIN_SHARED_BOARDS) + "/" + name, std::ios::binary);
     if (!file) {
@@ -137,12 +120,8 @@ void BM_ScanSharedBoard(benchmark::State& state, const char* name) {
     }
     std::ostringstream raw;
     raw << file.rdbuf();
-    const std::string rawBytes = raw.str();
-    MemoryInput textMode(rawBytes);
-    std::string text;
-    char block[512];
-    for (int count; (count = textMode.Read(block, sizeof block)) > 0;) text.append(block, count);
-    ScanBytes(state, text);
+    const std::string bytes = raw.str();
+    ScanBytes(state, bytes);
 }
 BENCHMARK_CAPTURE(BM_ScanSharedBoard, small, "small.pcb")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ScanSharedBoard, medium, "medium.pcb")->Unit(benchmark::kMicrosecond);

@@ -2,6 +2,7 @@
 // into a PNG picture, or writes it back as the editor saves it.
 #include <cstring>
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,16 @@ constexpr int kClean = 0;
 constexpr int kReaderError = 1;
 constexpr int kCannotOpen = 2;
 
+// The board lives until the program ends, as the editor's does: taking apart a board of
+// many thousand objects only to end the process would cost time for nothing. It is built in
+// static storage that no destructor runs on.
+ObjectList& ProgramBoard()
+{
+    alignas(ObjectList) static unsigned char storage[sizeof(ObjectList)];
+    static ObjectList* const board = new (storage) ObjectList;
+    return *board;
+}
+
 // Reads the input into the board; prints why when the file cannot be opened.
 bool Load(const std::string& path, ObjectList& board, int& parseErrors)
 {
@@ -33,9 +44,7 @@ bool Load(const std::string& path, ObjectList& board, int& parseErrors)
 
 int Run(const ExportOptions& options)
 {
-    // The board lives until the program ends, as the editor's does: taking apart a board of
-    // many thousand objects only to end the process would cost time for nothing.
-    ObjectList& board = *new ObjectList;
+    ObjectList& board = ProgramBoard();
     Board = &board;  // copies and components reach the board through this
     int parseErrors = 0;
     if (!Load(options.input, board, parseErrors)) return kCannotOpen;
