@@ -277,22 +277,24 @@ void BM_BlockSelectEverything(benchmark::State& state)
 }
 BENCHMARK(BM_BlockSelectEverything)->Unit(benchmark::kMillisecond);
 
-// Two Block Moves of the whole board: away by a step and back. The command redraws
-// nothing more than the moved objects themselves (each is erased and drawn again).
-void BM_BlockMoveEverythingThereAndBack(benchmark::State& state)
+// One Block Move of the whole board a round: away by a step, and back the next round. The
+// command redraws nothing more than the moved objects themselves (each is erased and drawn
+// again).
+void BM_BlockMoveEverything(benchmark::State& state)
 {
     LargeBoardScene scene;
     if (!scene.Open(state)) return;
     constexpr std::int16_t kStep = 100;
-    const BoardBox area = scene.ShownArea();
-    const BoardBox moved = Shifted(area, kStep, kStep);
+    BoardBox area = scene.ShownArea();
+    std::int16_t step = kStep;
     for (auto _ : state) {
-        Board->MoveInside(area.left, area.bottom, area.right, area.top, kStep, kStep);
-        Board->MoveInside(moved.left, moved.bottom, moved.right, moved.top, -kStep, -kStep);
+        Board->MoveInside(area.left, area.bottom, area.right, area.top, step, step);
+        area = Shifted(area, step, step);
+        step = static_cast<std::int16_t>(-step);
     }
     state.counters["objects"] = static_cast<double>(CountOf(scene.board));
 }
-BENCHMARK(BM_BlockMoveEverythingThereAndBack)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BlockMoveEverything)->Unit(benchmark::kMillisecond);
 
 // The lower-left quarter of the shown board copied beside itself, to the right; the copies
 // are taken away again untimed.

@@ -55,12 +55,15 @@ void BM_ReaderWholeProcess(benchmark::State& state)
 {
     RunWholeProcess(state, {VELDRIN_EXPORT_PROGRAM, "check", SyntheticBoardPath().string()});
 }
-BENCHMARK(BM_ReaderWholeProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Whole processes share the machine with whatever else runs; more rounds steady the medians.
+constexpr int kRepetitions = 9;
+
+BENCHMARK(BM_ReaderWholeProcess)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(kRepetitions);
 
 void BM_FlexYardstickWholeProcess(benchmark::State& state)
 {
     RunWholeProcess(state, {VELDRIN_FLEX_TOKENS_PROGRAM, SyntheticBoardPath().string()});
 }
-BENCHMARK(BM_FlexYardstickWholeProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FlexYardstickWholeProcess)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(kRepetitions);
 
 }  // namespace

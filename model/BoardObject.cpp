@@ -23,9 +23,9 @@ void BoardObject::operator delete(void* block, std::size_t size) noexcept
     object_pool::Release(block, size);
 }
 
-BoardObject::BoardObject() : layer_(CurrentLayer), colour_(LayerColour(CurrentLayer)) {}
+BoardObject::BoardObject(ObjectKind kind) : layer_(CurrentLayer), colour_(LayerColour(CurrentLayer)), kind_(kind) {}
 
-BoardObject::BoardObject(const BoardObject& other) : layer_(other.layer_), colour_(other.colour_) {}
+BoardObject::BoardObject(const BoardObject& other) : layer_(other.layer_), colour_(other.colour_), kind_(other.kind_) {}
 
 void BoardObject::SetPosition(std::int16_t, std::int16_t) {}
 

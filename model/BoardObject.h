@@ -18,15 +18,15 @@
 class BoardSink;
 class ObjectList;
 
-// The classes of board objects, for reports that tell them apart (one virtual call
-// instead of a cast per class).
-enum class ObjectKind { Vector, Trace, Pin, Text, Conic, Complex };
+// The classes of board objects, for reports and exports that tell them apart. Each object
+// keeps its own in a byte that would otherwise be padding, so asking costs no call.
+enum class ObjectKind : std::uint8_t { Vector, Trace, Pin, Text, Conic, Complex };
 inline constexpr int kObjectKinds = 6;
 
 class BoardObject {
 public:
-    // A new object lies on the current layer.
-    BoardObject();
+    // A new object of the given class lies on the current layer.
+    explicit BoardObject(ObjectKind kind);
     virtual ~BoardObject() = default;
     BoardObject& operator=(const BoardObject&) = delete;
 
@@ -75,7 +75,7 @@ public:
     // A component's member list; none for every other object. Lets a list reach nested
     // members (to take one out wherever it lies) and tear nesting down without recursion.
     virtual ObjectList* Members();
-    virtual ObjectKind Kind() const = 0;
+    ObjectKind Kind() const { return kind_; }
 
     // Both corners of the box as LowerLeft and UpperRight report them.
     BoardBox Bounds() const;
@@ -107,4 +107,5 @@ private:
     std::unique_ptr<BoardObject> next_;
     std::int16_t layer_;
     ObjectColour colour_;
+    ObjectKind kind_;
 };

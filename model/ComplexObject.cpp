@@ -4,7 +4,7 @@
 
 #include "model/BoardWriter.h"
 
-ComplexObject::ComplexObject(std::int16_t x, std::int16_t y) : x_(x), y_(y) {}
+ComplexObject::ComplexObject(std::int16_t x, std::int16_t y) : BoardObject(ObjectKind::Complex), x_(x), y_(y) {}
 
 void ComplexObject::SetPosition(std::int16_t x, std::int16_t y)
 {

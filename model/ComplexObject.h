@@ -12,7 +12,6 @@
 
 class ComplexObject final : public BoardObject {
 public:
-    ObjectKind Kind() const override { return ObjectKind::Complex; }
     ComplexObject(std::int16_t x, std::int16_t y);
 
     // Sets the reference point only; the members stay where they are.

@@ -7,7 +7,6 @@
 
 class ConicObject final : public BoardObject {
 public:
-    ObjectKind Kind() const override { return ObjectKind::Conic; }
     ConicObject(std::int16_t x, std::int16_t y, std::int16_t radius);
 
     void SetCircle(std::int16_t x, std::int16_t y, std::int16_t radius) override;

@@ -13,7 +13,7 @@ constexpr int kOutline = 0;
 }  // namespace
 
 PinObject::PinObject(std::int16_t x, std::int16_t y, std::int16_t outer, std::int16_t second, std::int16_t inner)
-    : x_(x), y_(y), outerDiameter_(outer), secondDiameter_(second), innerDiameter_(inner)
+    : BoardObject(ObjectKind::Pin), x_(x), y_(y), outerDiameter_(outer), secondDiameter_(second), innerDiameter_(inner)
 {
 }
 

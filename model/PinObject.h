@@ -11,7 +11,6 @@
 
 class PinObject final : public BoardObject {
 public:
-    ObjectKind Kind() const override { return ObjectKind::Pin; }
     PinObject(std::int16_t x, std::int16_t y, std::int16_t outer, std::int16_t second, std::int16_t inner);
 
     // A marker loses its cross; a hole or pad the disc it covers.

@@ -17,7 +17,6 @@ extern bool (*textEditor)(std::string& buffer);
 
 class TextObject final : public BoardObject {
 public:
-    ObjectKind Kind() const override { return ObjectKind::Text; }
     // The direction is the current text direction; no string counts as an empty one.
     TextObject(std::int16_t x, std::int16_t y, std::optional<std::string_view> text, std::int16_t size);
 

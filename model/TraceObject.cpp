@@ -5,7 +5,7 @@
 #include "view/Drawing.h"
 
 TraceObject::TraceObject(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2)
-    : ends_{x1, y1, x2, y2}, width_(settings.traceWidth)
+    : BoardObject(ObjectKind::Trace), ends_{x1, y1, x2, y2}, width_(settings.traceWidth)
 {
 }
 

@@ -5,7 +5,6 @@
 
 class TraceObject final : public BoardObject {
 public:
-    ObjectKind Kind() const override { return ObjectKind::Trace; }
     // The width is the trace width setting.
     TraceObject(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2);
 

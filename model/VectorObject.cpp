@@ -4,7 +4,7 @@
 #include "view/Drawing.h"
 
 VectorObject::VectorObject(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2)
-    : ends_{x1, y1, x2, y2}
+    : BoardObject(ObjectKind::Vector), ends_{x1, y1, x2, y2}
 {
 }
 

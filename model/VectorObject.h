@@ -5,7 +5,6 @@
 
 class VectorObject final : public BoardObject {
 public:
-    ObjectKind Kind() const override { return ObjectKind::Vector; }
     VectorObject(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2);
 
     void SetEnds(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2) override;
