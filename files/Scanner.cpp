@@ -343,6 +343,19 @@ bool TakeShortNumber(const char* start) {
     return true;
 }
 
+// What the first byte of a token says about the fast step that may take it.
+enum class Lead : std::uint8_t { kOther, kKeyword, kLone, kNumber };
+
+const std::array<Lead, 256> kLead = [] {
+    std::array<Lead, 256> lead{};
+    for (int byte = 0; byte < 256; ++byte) {
+        if (kKeywords.count[byte] > 0) lead[byte] = Lead::kKeyword;
+        else if (kIsLoneCharacter[byte]) lead[byte] = Lead::kLone;
+        else if (kIsNumberByte[byte]) lead[byte] = Lead::kNumber;
+    }
+    return lead;
+}();
+
 // A keyword compared whole with those that begin with its first letter; none when no
 // keyword is there in full.
 const Keyword* MatchKeyword(const char* start) {
@@ -417,17 +430,22 @@ int NextToken() {
     const char* start = s.buffer + s.position;
     while (kIsWhiteSpace[Byte(start)]) ++start;
     s.position = static_cast<int>(start - s.buffer);
-    if (start != BufferEnd()) {
+    if (start == BufferEnd()) return ScanToken();
+    const unsigned char first = Byte(start);
+    switch (kLead[first]) {
+    case Lead::kKeyword:
         if (const Keyword* keyword = MatchKeyword(start)) {
             s.position += keyword->length;
             return keyword->token;
         }
-        const unsigned char first = Byte(start);
-        if (kIsLoneCharacter[first]) {
-            ++s.position;
-            return first == 0 ? int{NUL_CHARACTER} : int{first};
-        }
-        if (kIsNumberByte[first] && TakeShortNumber(start)) return NUMBER;
+        break;
+    case Lead::kLone:
+        ++s.position;
+        return first == 0 ? int{NUL_CHARACTER} : int{first};
+    case Lead::kNumber:
+        if (TakeShortNumber(start)) return NUMBER;
+        break;
+    case Lead::kOther: break;
     }
     return ScanToken();
 }
