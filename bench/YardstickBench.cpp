@@ -4,7 +4,10 @@
 // token rules that only counts tokens. Their ratio is the reader's figure.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "bench/ModelBoards.h"
 #include "tests/support/Subprocess.h"
@@ -38,32 +41,50 @@ const std::filesystem::path& SyntheticBoardPath()
     return file.Path();
 }
 
-void RunWholeProcess(benchmark::State& state, const std::vector<std::string>& arguments)
+const std::vector<std::string>& ReaderCommand()
+{
+    static const std::vector<std::string> command{VELDRIN_EXPORT_PROGRAM, "check", SyntheticBoardPath().string()};
+    return command;
+}
+
+const std::vector<std::string>& YardstickCommand()
+{
+    static const std::vector<std::string> command{VELDRIN_FLEX_TOKENS_PROGRAM, SyntheticBoardPath().string()};
+    return command;
+}
+
+// Times `timed` as a whole process. Each round also runs `other` first, untimed, so that
+// both programs meet the same load from whatever else the machine runs, round by round.
+void RunWholeProcess(benchmark::State& state, const std::vector<std::string>& timed,
+                     const std::vector<std::string>& other)
 {
     const std::uintmax_t bytes = std::filesystem::file_size(SyntheticBoardPath());
     for (auto _ : state) {
-        const CommandResult result = RunCommand(arguments);
-        if (result.status != 0) {
-            state.SkipWithError(("the program failed: " + result.errors).c_str());
+        const CommandResult untimed = RunCommand(other);
+        const auto start = std::chrono::steady_clock::now();
+        const CommandResult result = RunCommand(timed);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (result.status != 0 || untimed.status != 0) {
+            state.SkipWithError(("a program failed: " + result.errors + untimed.errors).c_str());
             return;
         }
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }
 
-void BM_ReaderWholeProcess(benchmark::State& state)
-{
-    RunWholeProcess(state, {VELDRIN_EXPORT_PROGRAM, "check", SyntheticBoardPath().string()});
-}
 // Whole processes share the machine with whatever else runs; more rounds steady the medians.
 constexpr int kRepetitions = 9;
 
-BENCHMARK(BM_ReaderWholeProcess)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(kRepetitions);
+void BM_ReaderWholeProcess(benchmark::State& state)
+{
+    RunWholeProcess(state, ReaderCommand(), YardstickCommand());
+}
+BENCHMARK(BM_ReaderWholeProcess)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(kRepetitions);
 
 void BM_FlexYardstickWholeProcess(benchmark::State& state)
 {
-    RunWholeProcess(state, {VELDRIN_FLEX_TOKENS_PROGRAM, SyntheticBoardPath().string()});
+    RunWholeProcess(state, YardstickCommand(), ReaderCommand());
 }
-BENCHMARK(BM_FlexYardstickWholeProcess)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(kRepetitions);
+BENCHMARK(BM_FlexYardstickWholeProcess)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(kRepetitions);
 
 }  // namespace
