@@ -8,7 +8,7 @@
 // number goes on across them, and NextChar steps over them.
 //
 // The compressed tables are expanded once into a full table of next states by byte, so each
-// step is one lookup. Most of a board file is white space, numbers and keywords, and those
+// step is one lookup (files/ScannerSteps.h). Most of a board file is white space, numbers and keywords, and those
 // take fast steps that give the automaton's tokens without running it: white space and
 // digits are taken eight bytes at a time (files/ByteWords.h), and a keyword is compared
 // whole with the keywords read off the tables that begin with its first letter. Whatever
@@ -21,27 +21,24 @@
 // again, so it cannot report its end twice.
 #include "files/Scanner.h"
 
-#include <array>
-#include <string>
-#include <utility>
-#include <vector>
 #include <cstdio>
 #include <cstring>
 
 #include "files/ByteWords.h"
+#include "files/ScannerSteps.h"
 #include "files/ScannerTables.h"
 
 namespace {
 
 using namespace scanner_tables;
 using namespace byte_words;
+using namespace scanner_steps;
 
 // Input is read in blocks of up to this many bytes.
 constexpr int kBufferSize = 1 << 16;
 // Tokens up to this length are always scanned; a longer one (only a number can be longer)
 // ends the reading of the input.
 constexpr int kLongestToken = 511;
-constexpr char kCarriageReturn = '\r';
 constexpr char kCtrlZ = 0x1A;
 
 constexpr const char* kOverflowMessage = "flex input buffer overflowed";
@@ -64,124 +61,6 @@ struct ScannerState {
 };
 
 ScannerState scanner;
-
-// The automaton's next state for every state and byte. A CR byte leaves every state but
-// the start state as it is: the text goes on as if the byte were not there.
-struct FullTable {
-    std::array<std::array<std::uint8_t, 256>, 128> next{};
-    std::array<std::int16_t, 128> rule{};
-};
-
-const FullTable kTable = [] {
-    FullTable table;
-    if (kStateCount > static_cast<int>(table.next.size())) {
-        std::fputs("scanner tables too large\n", stderr);
-        return table;  // every state jams: nothing is scanned
-    }
-    for (int state = 0; state < kStateCount; ++state) {
-        table.rule[state] = kAcceptingRule[state];
-        if (state == kJamState) continue;
-        for (int byte = 0; byte < 256; ++byte) {
-            table.next[state][byte] = static_cast<std::uint8_t>(NextState(state, kCharacterClass[byte]));
-        }
-        if (state != kStartState) table.next[state][static_cast<unsigned char>(kCarriageReturn)] = static_cast<std::uint8_t>(state);
-    }
-    return table;
-}();
-
-// The bytes that begin a token of `rule` from the start state.
-std::array<bool, 256> BytesStarting(int rule) {
-    std::array<bool, 256> starts{};
-    for (int byte = 0; byte < 256; ++byte) starts[byte] = kTable.rule[kTable.next[kStartState][byte]] == rule;
-    return starts;
-}
-
-// White space and numbers are runs of one set of bytes: a byte that starts such a token
-// also continues it.
-const std::array<bool, 256> kIsWhiteSpace = BytesStarting(kWhiteSpaceRule);
-const std::array<bool, 256> kIsNumberByte = BytesStarting(NUMBER);
-
-// The bytes that are a token of their own whatever follows: from the start state they lead
-// to a single-character state that goes on with no byte (a CR leaves it as it is).
-const std::array<bool, 256> kIsLoneCharacter = [] {
-    std::array<bool, 256> lone{};
-    for (int byte = 0; byte < 256; ++byte) {
-        const int state = kTable.next[kStartState][byte];
-        if (kTable.rule[state] != kSingleCharacterRule) continue;
-        bool goesOn = false;
-        for (int next = 0; next < 256; ++next) {
-            goesOn = goesOn || (next != kCarriageReturn && kTable.next[state][next] != kJamState);
-        }
-        lone[byte] = !goesOn;
-    }
-    return lone;
-}();
-
-// A keyword as eight bytes in lower case, the mask of its length, and its token.
-struct Keyword {
-    std::uint64_t text = 0;
-    std::uint64_t mask = 0;
-    int length = 0;
-    int token = 0;
-};
-
-struct KeywordsByFirstByte {
-    std::array<std::array<Keyword, 4>, 256> candidates{};
-    std::array<std::uint8_t, 256> count{};
-};
-
-// A letter's upper and lower case lead the automaton alike, so a keyword can be compared
-// with its text in lower case after folding the input's letters with 0x20.
-bool CaseFolds(char lower) {
-    const int upper = lower - 'a' + 'A';
-    for (int state = kStartState; state < kStateCount; ++state) {
-        if (kTable.next[state][static_cast<unsigned char>(lower)] != kTable.next[state][upper]) return false;
-    }
-    return true;
-}
-
-// Collects the keywords the automaton accepts: the texts of lower-case letters that lead
-// from the start state to a state whose rule is a token code.
-void CollectKeywords(int state, std::string& text, std::vector<std::pair<std::string, int>>& keywords) {
-    if (text.size() > 8) return;
-    if (!text.empty() && kTable.rule[state] >= COMPLEX) keywords.emplace_back(text, kTable.rule[state]);
-    for (char letter = 'a'; letter <= 'z'; ++letter) {
-        const int next = kTable.next[state][static_cast<unsigned char>(letter)];
-        if (next == kJamState) continue;
-        text.push_back(letter);
-        CollectKeywords(next, text, keywords);
-        text.pop_back();
-    }
-}
-
-// The keywords that can be compared whole: those of at most eight letters that fold case
-// and are no beginning of a longer keyword (the longest match would go on past them).
-const KeywordsByFirstByte kKeywords = [] {
-    KeywordsByFirstByte table;
-    std::vector<std::pair<std::string, int>> keywords;
-    std::string text;
-    CollectKeywords(kStartState, text, keywords);
-    for (const auto& [keyword, token] : keywords) {
-        if (keyword.size() > 8) continue;
-        bool comparable = true;
-        for (char letter : keyword) comparable = comparable && CaseFolds(letter);
-        for (const auto& other : keywords) {
-            comparable = comparable && (other.first == keyword || other.first.rfind(keyword, 0) != 0);
-        }
-        Keyword entry;
-        std::memcpy(&entry.text, keyword.data(), keyword.size());
-        entry.mask = keyword.size() == 8 ? ~0ULL : (1ULL << (8 * keyword.size())) - 1;
-        entry.length = static_cast<int>(keyword.size());
-        entry.token = token;
-        for (char first : {keyword[0], static_cast<char>(keyword[0] - 'a' + 'A')}) {
-            const auto index = static_cast<unsigned char>(first);
-            if (comparable && table.count[index] < table.candidates[index].size()) {
-                table.candidates[index][table.count[index]++] = entry;
-            }
-        }
-    }
-    return table;
-}();
 
 unsigned char Byte(const char* at) { return static_cast<unsigned char>(*at); }
 const char* BufferEnd() { return scanner.buffer + scanner.limit; }
@@ -342,19 +221,6 @@ bool TakeShortNumber(const char* start) {
     scanner.position = static_cast<int>(end - scanner.buffer);
     return true;
 }
-
-// What the first byte of a token says about the fast step that may take it.
-enum class Lead : std::uint8_t { kOther, kKeyword, kLone, kNumber };
-
-const std::array<Lead, 256> kLead = [] {
-    std::array<Lead, 256> lead{};
-    for (int byte = 0; byte < 256; ++byte) {
-        if (kKeywords.count[byte] > 0) lead[byte] = Lead::kKeyword;
-        else if (kIsLoneCharacter[byte]) lead[byte] = Lead::kLone;
-        else if (kIsNumberByte[byte]) lead[byte] = Lead::kNumber;
-    }
-    return lead;
-}();
 
 // A keyword compared whole with those that begin with its first letter; none when no
 // keyword is there in full.

@@ -2,6 +2,7 @@
 # ScannerTables.cpp are made by the generator in scangen/.
 add_library(veldrin_scanner STATIC
   ${CMAKE_CURRENT_LIST_DIR}/Scanner.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScannerSteps.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScannerTables.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScannerInputs.cpp)
 
