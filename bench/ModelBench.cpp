@@ -6,6 +6,7 @@
 #include <malloc.h>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "bench/ModelBoards.h"
 #include "files/BoardParser.h"
@@ -58,16 +59,21 @@ void BM_DrawAllDenseBoard(benchmark::State& state)
 BENCHMARK(BM_DrawAllDenseBoard)->Unit(benchmark::kMillisecond);
 
 // Heap in use grows by this much per object added to a list (allocator overhead included).
+// The objects are made in a thread of their own: objects come from per-thread free lists
+// refilled from the heap in large blocks, and a fresh thread's lists hold nothing that
+// earlier benchmarks freed, so every object made here takes new heap.
 template <typename MakeObject>
 void BytesPerObject(benchmark::State& state, MakeObject make)
 {
     constexpr int kObjects = 100000;
     double bytes = 0;
     for (auto _ : state) {
-        const auto before = mallinfo2().uordblks;
-        auto list = std::make_unique<ObjectList>();
-        for (int i = 0; i < kObjects; ++i) list->Add(make());
-        bytes = static_cast<double>(mallinfo2().uordblks - before - sizeof(ObjectList)) / kObjects;
+        std::thread([&] {
+            const auto before = mallinfo2().uordblks;
+            auto list = std::make_unique<ObjectList>();
+            for (int i = 0; i < kObjects; ++i) list->Add(make());
+            bytes = static_cast<double>(mallinfo2().uordblks - before - sizeof(ObjectList)) / kObjects;
+        }).join();
     }
     state.counters["heap bytes/object"] = bytes;
 }
