@@ -299,12 +299,16 @@ int NextToken() {
     if (start == BufferEnd()) return ScanToken();
     const unsigned char first = Byte(start);
     switch (kLead[first]) {
-    case Lead::kKeyword:
-        if (const Keyword* keyword = MatchKeyword(start)) {
+    case Lead::kKeyword: {
+        // A keyword that ends the buffered text waits, as the automaton would, for the
+        // byte after it: should the next read fail, it is dropped with the rest of the cut.
+        const Keyword* keyword = MatchKeyword(start);
+        if (keyword && (start + keyword->length != BufferEnd() || s.inputEnded)) {
             s.position += keyword->length;
             return keyword->token;
         }
         break;
+    }
     case Lead::kLone:
         ++s.position;
         return first == 0 ? int{NUL_CHARACTER} : int{first};

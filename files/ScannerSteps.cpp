@@ -26,7 +26,9 @@ FullTable ExpandTables() {
         for (int byte = 0; byte < 256; ++byte) {
             table.next[state][byte] = static_cast<std::uint8_t>(NextState(state, kCharacterClass[byte]));
         }
-        if (state != kStartState) table.next[state][static_cast<unsigned char>(kCarriageReturn)] = static_cast<std::uint8_t>(state);
+        if (state != kStartState) {
+            table.next[state][static_cast<unsigned char>(kCarriageReturn)] = static_cast<std::uint8_t>(state);
+        }
     }
     return table;
 }
@@ -108,7 +110,8 @@ KeywordsByFirstByte ComparableKeywords() {
         entry.token = token;
         for (char first : {keyword[0], static_cast<char>(keyword[0] - 'a' + 'A')}) {
             const auto index = static_cast<unsigned char>(first);
-            if (table.count[index] < table.candidates[index].size()) table.candidates[index][table.count[index]++] = entry;
+            auto& count = table.count[index];
+            if (count < table.candidates[index].size()) table.candidates[index][count++] = entry;
         }
     }
     return table;

@@ -1,6 +1,9 @@
 #include "model/ConicObject.h"
 
-ConicObject::ConicObject(std::int16_t x, std::int16_t y, std::int16_t radius) : BoardObject(ObjectKind::Conic), x_(x), y_(y), radius_(radius) {}
+ConicObject::ConicObject(std::int16_t x, std::int16_t y, std::int16_t radius)
+    : BoardObject(ObjectKind::Conic), x_(x), y_(y), radius_(radius)
+{
+}
 
 void ConicObject::SetCircle(std::int16_t x, std::int16_t y, std::int16_t radius)
 {

@@ -7,7 +7,8 @@
 bool (*textEditor)(std::string& buffer) = nullptr;
 
 TextObject::TextObject(std::int16_t x, std::int16_t y, std::optional<std::string_view> text, std::int16_t size)
-    : BoardObject(ObjectKind::Text), x_(x), y_(y), direction_(settings.textDirection), size_(size), text_(text.value_or(std::string_view()))
+    : BoardObject(ObjectKind::Text), x_(x), y_(y), direction_(settings.textDirection), size_(size),
+      text_(text.value_or(std::string_view()))
 {
 }
 

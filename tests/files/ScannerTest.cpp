@@ -413,6 +413,31 @@ TEST(ScannerFailures, AReadErrorEndsTheInputWithAMessage) {
     EXPECT_LE(tokens, 1001);
 }
 
+// A read that fails cuts the input where it stands; a token that may go on past the cut
+// is not taken as a shorter one (a number 12 out of 1234, "pos" out of "position").
+TEST(ScannerFailures, ATokenCutByAFailedReadIsDropped) {
+    const std::string text = "pin 1234 position 56";
+    const struct {
+        std::size_t failAt;
+        Names tokens;
+    } rows[] = {
+        {6, {"PIN"}},                  // "pin 12"
+        {9, {"PIN", "NUMBER 1234"}},   // "pin 1234 "
+        {12, {"PIN", "NUMBER 1234"}},  // "pin 1234 pos"
+        {17, {"PIN", "NUMBER 1234"}},  // "pin 1234 position": what follows was never seen
+        {18, {"PIN", "NUMBER 1234", "POSITION"}},
+    };
+    for (const auto& row : rows) {
+        for (int blockLimit : {512, 1, 4}) {
+            ScriptedInput input(text, blockLimit, ScriptedInput::Stop::kFail, row.failAt);
+            ScanFrom(input);
+            testing::internal::CaptureStderr();
+            EXPECT_EQ(ScanAll(), row.tokens) << "failing after " << row.failAt << ", reads of " << blockLimit;
+            EXPECT_EQ(testing::internal::GetCapturedStderr(), "read() in flex scanner failed\n");
+        }
+    }
+}
+
 TEST(ScannerFailures, AReadErrorInNextCharEndsTheInputWithAMessage) {
     ScriptedInput input("", 512, ScriptedInput::Stop::kFail, 0);
     ScanFrom(input);
