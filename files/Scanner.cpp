@@ -8,12 +8,12 @@
 // number goes on across them, and NextChar steps over them.
 //
 // The compressed tables are expanded once into a full table of next states by byte, so each
-// step is one lookup (files/ScannerSteps.h). Most of a board file is white space, numbers and keywords, and those
-// take fast steps that give the automaton's tokens without running it: white space and
-// digits are taken eight bytes at a time (files/ByteWords.h), and a keyword is compared
-// whole with the keywords read off the tables that begin with its first letter. Whatever
-// a fast step cannot settle (a CR inside a token, a keyword cut by the end of the buffer,
-// a long number) goes to the automaton or to the plain number loop.
+// step is one lookup (files/ScannerSteps.h). Most of a board file is white space, numbers
+// and keywords, and those take fast steps that give the automaton's tokens without running
+// it: white space and digits in plain loops, and a keyword compared whole, eight bytes at
+// once, with the keywords read off the tables that begin with its first letter. Whatever a
+// fast step cannot settle (a CR inside a token, a keyword cut by the end of the buffer, a
+// long number) goes to the automaton or to the plain number loop.
 //
 // No input ends the program. A number of more than 511 characters or a failed read ends the
 // reading of the current input: the message goes to the standard error stream and the
@@ -21,17 +21,17 @@
 // again, so it cannot report its end twice.
 #include "files/Scanner.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
-#include "files/ByteWords.h"
 #include "files/ScannerSteps.h"
 #include "files/ScannerTables.h"
 
 namespace {
 
 using namespace scanner_tables;
-using namespace byte_words;
 using namespace scanner_steps;
 
 // Input is read in blocks of up to this many bytes.
@@ -206,29 +206,36 @@ Match ScanNumberRun(const char* start) {
 
 // Most numbers are an optional minus sign and up to seven digits, followed by a byte that
 // is neither a number character nor a CR that might join more digits to them (a CR before
-// a line feed cannot). Such a number is taken as one word; false for any other, which is
-// left to the general steps.
+// a line feed cannot). Such a number is taken here; false for any other, which is left to
+// the general steps. (A plain loop: its branches are predicted, so the next token's place
+// is known early, which a branch-free count of the digits would hold up.)
 bool TakeShortNumber(const char* start) {
     const bool negative = *start == '-';
     const char* digits = start + (negative ? 1 : 0);
-    const std::uint64_t word = Load(digits);
-    const int count = LeadingDigits(word);
-    const char* end = digits + count;
-    if (count == 8 || kIsNumberByte[Byte(end)] || end == BufferEnd()) return false;
+    const char* end = digits;
+    std::uint32_t value = 0;
+    while (IsDigit(Byte(end))) value = value * 10 + static_cast<std::uint32_t>(*end++ - '0');
+    const long count = end - digits;
+    if (count >= 8 || kIsNumberByte[Byte(end)] || end == BufferEnd()) return false;
     if (*end == kCarriageReturn && end[1] != '\n') return false;
-    const auto value = static_cast<std::uint16_t>(count ? DigitsValue(word, count) : 0);
-    scanner.number = static_cast<std::int16_t>(negative ? -value : value);
+    const auto value16 = static_cast<std::uint16_t>(value);
+    scanner.number = static_cast<std::int16_t>(negative ? -value16 : value16);
     scanner.position = static_cast<int>(end - scanner.buffer);
     return true;
 }
 
+static_assert(std::endian::native == std::endian::little, "a keyword's first byte is its word's lowest");
+
 // A keyword compared whole with those that begin with its first letter; none when no
-// keyword is there in full.
+// keyword is there in full. Setting bit 0x20 of every byte makes letters lower case (and
+// no other byte a letter).
 const Keyword* MatchKeyword(const char* start) {
     const auto first = Byte(start);
     const int count = kKeywords.count[first];
     if (count == 0) return nullptr;
-    const std::uint64_t folded = Load(start) | Repeated(0x20);
+    std::uint64_t word;
+    std::memcpy(&word, start, sizeof word);
+    const std::uint64_t folded = word | 0x2020202020202020ULL;
     for (int candidate = 0; candidate < count; ++candidate) {
         const Keyword& keyword = kKeywords.candidates[first][candidate];
         if ((folded & keyword.mask) == keyword.text) return &keyword;
