@@ -52,15 +52,14 @@ public:
     {
         // The pad is solid copper: its hole is drilled (the drill file), not left out of the
         // artwork. A pad whose hole is as wide as the pad keeps no copper.
-        Hold(layer);
         if (outer <= 0 || inner >= outer) return;
         Add(layer, {{Scaled(outer)}, true, At(centre), At(centre)});
     }
-    void Hole(int layer, StrokePoint, int) override { Hold(layer); }
-    void Marker(int layer, StrokePoint) override { Hold(layer); }
+    void Hole(int, StrokePoint, int) override {}
+    void Marker(int, StrokePoint) override {}
     void TextStroke(int layer, StrokePoint from, StrokePoint to, int size) override
     {
-        if (size <= 0) return Hold(layer);
+        if (size <= 0) return;
         Draw(layer, {Scaled(size * kTextStrokeFraction)}, from, to);
     }
 
@@ -74,11 +73,6 @@ private:
     bool Wanted(int layer) const
     {
         return layer >= kFirstLayer && layer <= kLastLayer && MaskShowsLayer(settings_.layers, layer);
-    }
-    // The layer holds an object, so it gets a file even when nothing of it shows.
-    void Hold(int layer)
-    {
-        if (Wanted(layer)) layers_[layer];
     }
     void Add(int layer, const Operation& operation)
     {

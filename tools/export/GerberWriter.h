@@ -24,8 +24,9 @@ struct GerberSettings {
     std::optional<double> lineWidth;   // board units; none: DefaultLineWidth
 };
 
-// The Gerber text of every layer from 0 to 15 that holds figures and that the mask shows,
-// by layer number.
+// The Gerber text of every layer from 0 to 15 that the mask shows and that has something to
+// put on the film, by layer number. A layer of holes and markers alone has nothing: its holes
+// are in the drill file, and a file without an image would only puzzle the board house.
 std::map<int, std::string> GerberLayers(const ObjectList& board, const GerberSettings& settings);
 
 // The text's aperture is this fraction of its size: the font's strokes lie on a grid of a
