@@ -5,11 +5,11 @@
 namespace {
 
 // The covered pixels of `from` with no covered pixel of `to` within one pixel.
-std::vector<std::pair<int, int>> Strays(const CoveredPixels& from, const CoveredPixels& to)
+std::vector<std::pair<int, int>> Strays(const CoveredPixels& from, const CoveredPixels& to, int border)
 {
     std::vector<std::pair<int, int>> strays;
-    for (int y = 0; y < from.height; ++y) {
-        for (int x = 0; x < from.width; ++x) {
+    for (int y = border; y < from.height - border; ++y) {
+        for (int x = border; x < from.width - border; ++x) {
             if (!from.At(x, y)) continue;
             bool near = false;
             for (int dy = -1; dy <= 1 && !near; ++dy) {
@@ -76,11 +76,11 @@ CoveredPixels ReadCoveredPixels(const std::filesystem::path& path)
     return picture;
 }
 
-std::string CoverageDifference(const CoveredPixels& first, const CoveredPixels& second)
+std::string CoverageDifference(const CoveredPixels& first, const CoveredPixels& second, int border)
 {
     if (first.width != second.width || first.height != second.height) {
         return "sizes differ: " + std::to_string(first.width) + "x" + std::to_string(first.height) + " and " +
                std::to_string(second.width) + "x" + std::to_string(second.height) + "\n";
     }
-    return Describe(Strays(first, second), "first") + Describe(Strays(second, first), "second");
+    return Describe(Strays(first, second, border), "first") + Describe(Strays(second, first, border), "second");
 }

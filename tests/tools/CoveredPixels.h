@@ -24,5 +24,5 @@ CoveredPixels ReadCoveredPixels(const std::filesystem::path& path);
 
 // Empty when every covered pixel of each picture has a covered pixel of the other at most one
 // pixel away (across, up or diagonally); otherwise says how many do not and where the first
-// ones are.
-std::string CoverageDifference(const CoveredPixels& first, const CoveredPixels& second);
+// ones are. Pixels within `border` of the picture's edge are not checked themselves.
+std::string CoverageDifference(const CoveredPixels& first, const CoveredPixels& second, int border = 0);

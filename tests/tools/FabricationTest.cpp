@@ -8,8 +8,9 @@
 // solid (their holes are drilled); the drill file's reference is a solid disc per hole.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
-#include <iostream>
 #include <cstdio>
 #include <functional>
 #include <regex>
@@ -19,6 +20,7 @@
 #include "model/ObjectList.h"
 #include "model/PinObject.h"
 #include "model/TextObject.h"
+#include "model/TraceObject.h"
 #include "tests/support/Subprocess.h"
 #include "tests/tools/CoveredPixels.h"
 
@@ -29,13 +31,16 @@ const std::string kExport = std::string(VELDRIN_BINARY_DIR) + "/tools/export/vel
 // Pixels of both renderers line up when one pixel spans the same board units in both: gerbv's
 // dots per inch and origin (in inches) are worked out from the board units per pixel.
 //
-// The editor draws a board point in the pixel whose lower-left corner it is past, so the
-// point stands for that whole pixel; gerbv fills the pixels whose middles a figure covers and
-// moves its origin only by whole pixels. So gerbv draws at twice the resolution with its
-// origin half an editor pixel down and left, and each two-by-two block of its pixels makes
-// one pixel, covered when at least two of the four are: then a board point lies in the
-// middle of the same pixel in both pictures.
+// The editor draws a figure about the pixel that its board point falls in, so where board
+// points fall on whole pixels, a point stands for the middle of its pixel. gerbv fills the
+// pixels whose middles a figure covers, and moves its origin only by whole pixels. So gerbv
+// draws at twice the resolution with its origin half an editor pixel down and left, and each
+// two-by-two block of its pixels makes one pixel, covered when at least two of the four are:
+// a board point then lies in the middle of the same pixel in both pictures. Every scale below
+// puts the boards' points on whole pixels.
 constexpr int kGerbvFineness = 2;
+// gerbv draws no picture wider or higher than this.
+constexpr int kGerbvLargestSide = 2000;
 
 struct Scale {
     std::string unit = "mil";
@@ -52,18 +57,55 @@ struct Scale {
     }
     std::string Origin() const
     {
+        const double half = unitsPerPixel / 2;
         char text[64];
-        std::snprintf(text, sizeof text, "%.6fx%.6f", originX * InchesPerUnit(), originY * InchesPerUnit());
+        std::snprintf(text, sizeof text, "%.6fx%.6f", (originX - half) * InchesPerUnit(),
+                      (originY - half) * InchesPerUnit());
         return text;
     }
     std::string ExtentX() const { return std::to_string(std::lround((width - 1) * unitsPerPixel)); }
     std::string ExtentY() const { return std::to_string(std::lround((height - 1) * unitsPerPixel)); }
+    // Names the picture by its lower-left corner.
+    std::string Name() const { return "@" + std::to_string(originX) + "," + std::to_string(originY); }
     std::string Size() const { return std::to_string(width) + "x" + std::to_string(height); }
     std::string FineSize() const
     {
         return std::to_string(width * kGerbvFineness) + "x" + std::to_string(height * kGerbvFineness);
     }
 };
+
+// The box around every object of the board.
+BoardBox BoundsOf(const ObjectList& board)
+{
+    BoardBox box{SHRT_MAX, SHRT_MAX, SHRT_MIN, SHRT_MIN};
+    for (const BoardObject& object : board) {
+        const BoardBox bounds = object.Bounds();
+        if (bounds.left > bounds.right || bounds.bottom > bounds.top) continue;  // a component without members
+        box = {std::min(box.left, bounds.left), std::min(box.bottom, bounds.bottom), std::max(box.right, bounds.right),
+               std::max(box.top, bounds.top)};
+    }
+    return box;
+}
+
+// The editor leaves out a trace or line whose two ends lie beyond the same edge of the view,
+// even where its width reaches into the view; so a picture's edge is compared only in the
+// next picture over, which overlaps it by this many pixels on each side.
+constexpr int kTileBorder = 50;
+
+// Pictures of one mil a pixel, as large as gerbv draws them, whose middles (all but the
+// border) together cover the box.
+std::vector<Scale> MilTiles(const BoardBox& box)
+{
+    constexpr int kSide = kGerbvLargestSide / kGerbvFineness;
+    constexpr int kStep = kSide - 2 * kTileBorder;
+    std::vector<Scale> tiles;
+    for (int y = box.bottom - kTileBorder; y <= box.top + kTileBorder; y += kStep) {
+        for (int x = box.left - kTileBorder; x <= box.right + kTileBorder; x += kStep) {
+            tiles.push_back({"mil", 1, x - kTileBorder, y - kTileBorder, kSide, kSide});
+        }
+    }
+    return tiles;
+}
 
 // Every object of the list and of its components, at any depth.
 void ForEachObject(ObjectList& list, const std::function<void(BoardObject&)>& act)
@@ -94,13 +136,34 @@ bool PutsNoCopper(const PinObject& pin)
     return pin.IsMarker() || pin.IsHole() || pin.OuterDiameter() <= 0 || pin.InnerDiameter() >= pin.OuterDiameter();
 }
 
-// What the Gerber file of `layer` shows: that layer's objects, pads solid, no holes or markers.
+// A solid disc on the layer.
+void AddDisc(ObjectList& board, int layer, std::int16_t x, std::int16_t y, std::int16_t diameter)
+{
+    board.Add(std::make_unique<PinObject>(x, y, diameter, diameter, 0));
+    board.Front()->SetLayer(static_cast<std::int16_t>(layer));
+}
+
+// What the Gerber file of `layer` shows: that layer's objects, pads solid, no holes or
+// markers. The editor's band brush paints the rim of a trace's round ends, not what lies
+// inside them beyond the band's body (a trace shorter than its width shows hollow ends, one
+// of no length a ring), so each trace gets a disc of its width at both ends: together they
+// make the trace's true shape.
 void KeepCopperOf(ObjectList& board, int layer)
 {
     DropObjects(board, [&](BoardObject& object) {
         const auto* pin = dynamic_cast<PinObject*>(&object);
         return object.Layer() != layer || (pin && PutsNoCopper(*pin));
     });
+    std::vector<std::pair<Segment, std::int16_t>> traces;
+    ForEachObject(board, [&](BoardObject& object) {
+        if (const auto* trace = dynamic_cast<TraceObject*>(&object); trace && trace->Width() > 0) {
+            traces.emplace_back(trace->Ends(), trace->Width());
+        }
+    });
+    for (const auto& [ends, width] : traces) {
+        AddDisc(board, layer, ends.x1, ends.y1, width);
+        AddDisc(board, layer, ends.x2, ends.y2, width);
+    }
     ForEachObject(board, [](BoardObject& object) {
         if (auto* pin = dynamic_cast<PinObject*>(&object)) {
             pin->SetPin(pin->X(), pin->Y(), pin->OuterDiameter(), pin->SecondDiameter(), 0);
@@ -128,7 +191,7 @@ protected:
     }
     void TearDown() override
     {
-        if (!directory.empty() && !std::getenv("KEEPDBG")) std::filesystem::remove_all(directory); else if (!directory.empty()) std::cerr << "KEPT " << directory << "\n";
+        if (!directory.empty()) std::filesystem::remove_all(directory);
     }
 
     CommandResult Export(std::vector<std::string> arguments)
@@ -140,7 +203,7 @@ protected:
     // gerbv's picture of one file; it must print nothing.
     CoveredPixels Gerbv(const std::filesystem::path& file, const Scale& scale)
     {
-        const auto picture = directory / (file.filename().string() + ".gerbv.png");
+        const auto picture = directory / (file.filename().string() + scale.Name() + ".gerbv.png");
         const CommandResult result =
             RunCommand({"gerbv", "--export=png", "--output=" + picture.string(), "--dpi=" + scale.FineDpi(),
                         "--origin=" + scale.Origin(), "--window=" + scale.FineSize(), "--border=0",
@@ -150,17 +213,22 @@ protected:
         return ReadCoveredPixels(picture).Reduced(kGerbvFineness);
     }
 
-    // veldrin-export's picture of a board at the same scale.
-    CoveredPixels Veldrin(const ObjectList& board, const std::string& name, const Scale& scale)
+    // veldrin-export's picture of a board file at the same scale.
+    CoveredPixels Veldrin(const std::filesystem::path& board, const Scale& scale)
     {
-        const auto path = directory / (name + ".PCB");
-        const auto picture = directory / (name + ".veldrin.png");
-        EXPECT_EQ(WriteBoardFile(path.string(), board).error, 0);
+        const auto picture = directory / (board.stem().string() + scale.Name() + ".veldrin.png");
         const CommandResult result =
-            Export({"png", path.string(), picture.string(), "--view", std::to_string(scale.originX),
+            Export({"png", board.string(), picture.string(), "--view", std::to_string(scale.originX),
                     std::to_string(scale.originY), scale.ExtentX(), scale.ExtentY(), "--size", scale.Size()});
         EXPECT_EQ(result.status, 0) << result.errors;
         return ReadCoveredPixels(picture);
+    }
+
+    std::filesystem::path Save(const ObjectList& board, const std::string& name)
+    {
+        const auto path = directory / (name + ".PCB");
+        EXPECT_EQ(WriteBoardFile(path.string(), board).error, 0);
+        return path;
     }
 
     static void Load(const std::filesystem::path& path, ObjectList& board)
@@ -168,11 +236,23 @@ protected:
         ASSERT_TRUE(ReadBoardFile(path.string(), board).opened) << path;
     }
 
+    // gerbv's pictures of the file against the editor's of the reference board, tile by tile.
+    void Compare(const std::filesystem::path& file, const std::filesystem::path& reference,
+                 const std::vector<Scale>& tiles)
+    {
+        const int border = tiles.size() > 1 ? kTileBorder : 0;
+        for (const Scale& tile : tiles) {
+            SCOPED_TRACE("picture from " + std::to_string(tile.originX) + ", " + std::to_string(tile.originY));
+            EXPECT_EQ(CoverageDifference(Gerbv(file, tile), Veldrin(reference, tile), border), "");
+        }
+    }
+
     // Exports the board's Gerber files and checks each against its layer.
-    void CheckGerberFiles(const std::filesystem::path& board, const Scale& scale, std::vector<std::string> options)
+    void CheckGerberFiles(const std::filesystem::path& board, const std::vector<Scale>& tiles,
+                          std::vector<std::string> options)
     {
         const auto out = directory / "gerber";
-        std::vector<std::string> arguments{"gerber", board.string(), out.string(), "--unit", scale.unit};
+        std::vector<std::string> arguments{"gerber", board.string(), out.string(), "--unit", tiles.front().unit};
         arguments.insert(arguments.end(), options.begin(), options.end());
         const CommandResult result = Export(arguments);
         ASSERT_EQ(result.status, 0) << result.errors;
@@ -181,33 +261,39 @@ protected:
             std::smatch match;
             const std::string name = entry.path().filename().string();
             ASSERT_TRUE(std::regex_match(name, match, std::regex(".*-L([0-9]+)\\.gbr"))) << name;
-            const int layer = std::stoi(match[1]);
             SCOPED_TRACE(name);
             ObjectList reference;
             Load(board, reference);
-            KeepCopperOf(reference, layer);
-            const CoveredPixels gerbv = Gerbv(entry.path(), scale);
-            const CoveredPixels veldrin = Veldrin(reference, "layer" + std::to_string(layer), scale);
-            EXPECT_EQ(CoverageDifference(gerbv, veldrin), "");
+            KeepCopperOf(reference, std::stoi(match[1]));
+            Compare(entry.path(), Save(reference, "layer" + match[1].str()), tiles);
             ++files;
         }
         EXPECT_GT(files, 0);
-        if (!std::getenv("KEEPDBG")) std::filesystem::remove_all(out);
+        std::filesystem::remove_all(out);
     }
 
     // Exports the board's drill file and checks it against the holes.
-    void CheckDrillFile(const std::filesystem::path& board, const Scale& scale)
+    void CheckDrillFile(const std::filesystem::path& board, const std::vector<Scale>& tiles)
     {
         const auto out = directory / "board.drl";
-        const CommandResult result = Export({"drill", board.string(), out.string(), "--unit", scale.unit});
+        const CommandResult result = Export({"drill", board.string(), out.string(), "--unit", tiles.front().unit});
         ASSERT_EQ(result.status, 0) << result.errors;
         ObjectList loaded;
         Load(board, loaded);
         ObjectList discs;
         HolesAsDiscs(loaded, discs);
-        const CoveredPixels gerbv = Gerbv(out, scale);
-        const CoveredPixels veldrin = Veldrin(discs, "holes", scale);
-        EXPECT_EQ(CoverageDifference(gerbv, veldrin), "");
+        Compare(out, Save(discs, "holes"), tiles);
+    }
+
+    // Everything the export writes for the board, texts included, reads in gerbv without a word.
+    void CheckEveryFileReadsSilently(const std::filesystem::path& board)
+    {
+        const Scale scale{"mil", 10, 0, 0, 600, 400};
+        const auto out = directory / "whole";
+        ASSERT_EQ(Export({"gerber", board.string(), out.string()}).status, 0);
+        ASSERT_EQ(Export({"drill", board.string(), (out / "holes.drl").string()}).status, 0);
+        for (const auto& file : std::filesystem::directory_iterator(out)) Gerbv(file.path(), scale);
+        std::filesystem::remove_all(out);
     }
 
     std::filesystem::path directory;
@@ -265,8 +351,8 @@ TEST_F(Fabrication, OneFeatureBoardsLookInGerbvAsTheEditorDrawsThem)
         SCOPED_TRACE(feature.name);
         const auto board = directory / "feature.PCB";
         WriteWholeFile(board, feature.board);
-        CheckGerberFiles(board, feature.scale, feature.options);
-        CheckDrillFile(board, feature.scale);
+        CheckGerberFiles(board, {feature.scale}, feature.options);
+        CheckDrillFile(board, {feature.scale});
     }
 }
 
@@ -281,54 +367,34 @@ TEST_F(Fabrication, TheExampleBoardLooksInGerbvAsTheEditorDrawsIt)
 {
     const std::filesystem::path example = std::filesystem::path(VELDRIN_SOURCE_DIR) / "examples" / "DEMO.PCB";
     const Scale scale{"mil", 5, -100, -100, 641, 441};
-    CheckDrillFile(example, scale);
+    CheckEveryFileReadsSilently(example);
+    CheckDrillFile(example, {scale});
     ObjectList board;
     Load(example, board);
     DropTexts(board);
     const auto withoutTexts = directory / "DEMO.PCB";
     ASSERT_EQ(WriteBoardFile(withoutTexts.string(), board).error, 0);
-    CheckGerberFiles(withoutTexts, scale, {"--line-width", "7.5"});
+    CheckGerberFiles(withoutTexts, {scale}, {"--line-width", "7.5"});
 }
 
-TEST_F(Fabrication, TheSharedBoardsLookInGerbvAsTheEditorDrawsThem)
+// The shared boards, one test each, at one mil a pixel: there every board point falls on a
+// whole pixel, so nothing but the renderers' own rounding tells the pictures apart.
+class SharedBoard : public Fabrication, public testing::WithParamInterface<const char*> {};
+
+TEST_P(SharedBoard, LooksInGerbvAsTheEditorDrawsIt)
 {
+    const std::filesystem::path path = std::filesystem::path(VELDRIN_SHARED_BOARDS) / GetParam();
     std::error_code error;
-    if (!std::filesystem::exists(VELDRIN_SHARED_BOARDS, error)) GTEST_SKIP() << "no shared boards here";
-    // Every shared board lies within 500..5300 x 500..3500 mils; gerbv draws at most 2000
-    // pixels across, at twice this resolution.
-    const Scale scale{"mil", 5, 400, 400, 1000, 640};
-    for (const auto& entry : std::filesystem::directory_iterator(VELDRIN_SHARED_BOARDS)) {
-        if (entry.path().extension() != ".pcb") continue;
-        if (std::getenv("DBGBOARD") && entry.path().stem() != std::getenv("DBGBOARD")) continue;
-        SCOPED_TRACE(entry.path().filename().string());
-        CheckDrillFile(entry.path(), scale);
-        ObjectList board;
-        Load(entry.path(), board);
-        DropTexts(board);
-        const auto withoutTexts = directory / entry.path().filename();
-        ASSERT_EQ(WriteBoardFile(withoutTexts.string(), board).error, 0);
-        CheckGerberFiles(withoutTexts, scale, {"--line-width", "7.5"});
-    }
+    if (!std::filesystem::exists(path, error)) GTEST_SKIP() << "no shared board " << path;
+    ObjectList board;
+    Load(path, board);
+    CheckEveryFileReadsSilently(path);
+    const std::vector<Scale> tiles = MilTiles(BoundsOf(board));
+    CheckDrillFile(path, tiles);
+    DropTexts(board);
+    CheckGerberFiles(Save(board, path.stem().string()), tiles, kThinLines);
 }
 
-// Everything the export writes for a board, texts included, reads in gerbv without a word.
-TEST_F(Fabrication, GerbvReadsEveryFileOfEveryBoardWithoutComplaint)
-{
-    std::vector<std::filesystem::path> boards = {std::filesystem::path(VELDRIN_SOURCE_DIR) / "examples" / "DEMO.PCB"};
-    std::error_code error;
-    if (std::filesystem::exists(VELDRIN_SHARED_BOARDS, error)) {
-        for (const auto& entry : std::filesystem::directory_iterator(VELDRIN_SHARED_BOARDS)) {
-            if (entry.path().extension() == ".pcb") boards.push_back(entry.path());
-        }
-    }
-    const Scale scale{"mil", 10, 0, 0, 600, 400};
-    for (const auto& board : boards) {
-        SCOPED_TRACE(board.filename().string());
-        const auto out = directory / board.stem();
-        ASSERT_EQ(Export({"gerber", board.string(), out.string()}).status, 0);
-        ASSERT_EQ(Export({"drill", board.string(), (out / "holes.drl").string()}).status, 0);
-        for (const auto& file : std::filesystem::directory_iterator(out)) Gerbv(file.path(), scale);
-    }
-}
+INSTANTIATE_TEST_SUITE_P(Fabrication, SharedBoard, testing::Values("small.pcb", "medium.pcb", "dense.pcb", "large.pcb"));
 
 }  // namespace
