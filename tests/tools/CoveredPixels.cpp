@@ -58,17 +58,29 @@ CoveredPixels CoveredPixels::Reduced(int factor) const
     return reduced;
 }
 
-CoveredPixels ReadCoveredPixels(const std::filesystem::path& path)
+PngPixels ReadPngPixels(const std::filesystem::path& path, std::uint32_t format)
 {
-    CoveredPixels picture;
+    PngPixels pixels;
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return picture;
-    image.format = PNG_FORMAT_RGB;
-    std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) return picture;
-    picture.width = static_cast<int>(image.width);
-    picture.height = static_cast<int>(image.height);
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return pixels;
+    image.format = format;
+    std::vector<png_byte> bytes(PNG_IMAGE_SIZE(image));
+    std::vector<png_byte> colourMap(PNG_IMAGE_COLORMAP_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, bytes.data(), 0, colourMap.data())) return pixels;
+    pixels.width = static_cast<int>(image.width);
+    pixels.height = static_cast<int>(image.height);
+    pixels.bytes = std::move(bytes);
+    return pixels;
+}
+
+CoveredPixels ReadCoveredPixels(const std::filesystem::path& path)
+{
+    const PngPixels png = ReadPngPixels(path, PNG_FORMAT_RGB);
+    const std::vector<std::uint8_t>& pixels = png.bytes;
+    CoveredPixels picture;
+    picture.width = png.width;
+    picture.height = png.height;
     picture.covered.resize(pixels.size() / 3);
     for (std::size_t i = 0; i < picture.covered.size(); ++i) {
         picture.covered[i] = pixels[3 * i] || pixels[3 * i + 1] || pixels[3 * i + 2];

@@ -2,9 +2,19 @@
 // renderers drew the same figures, forgiving one pixel at every edge.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+// A PNG file's pixels in a libpng format (PNG_FORMAT_...), row by row from the top; no
+// pixels when it cannot be read.
+struct PngPixels {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> bytes;
+};
+PngPixels ReadPngPixels(const std::filesystem::path& path, std::uint32_t format);
 
 struct CoveredPixels {
     int width = 0;

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "tests/support/Subprocess.h"
+#include "tests/tools/CoveredPixels.h"
 #include "tools/export/ExportOptions.h"
 
 namespace {
@@ -22,17 +23,8 @@ struct Picture {
 
 Picture ReadPng(const std::filesystem::path& path)
 {
-    Picture picture;
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return picture;
-    image.format = PNG_FORMAT_RGB_COLORMAP;
-    picture.width = static_cast<int>(image.width);
-    picture.height = static_cast<int>(image.height);
-    picture.pixels.resize(PNG_IMAGE_SIZE(image));
-    std::vector<png_byte> colourMap(PNG_IMAGE_COLORMAP_SIZE(image));
-    png_image_finish_read(&image, nullptr, picture.pixels.data(), 0, colourMap.data());
-    return picture;
+    PngPixels png = ReadPngPixels(path, PNG_FORMAT_RGB_COLORMAP);
+    return {png.width, png.height, std::move(png.bytes)};
 }
 
 class Export : public testing::Test {
