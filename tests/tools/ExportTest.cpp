@@ -285,7 +285,6 @@ TEST_F(Export, DrillTellsPlatedHolesFromBareOnesWithAToolForEachDiameter)
     EXPECT_EQ(ReadWholeFile(out),
               "M48\n"
               "; #@! TF.GenerationSoftware,Veldrin,veldrin-export,1.0\n"
-              "; #@! TF.FileFunction,MixedPlating,1,2\n"
               "FMAT,2\n"
               "INCH,LZ\n"
               "; #@! TA.AperFunction,Plated,PTH,ComponentDrill\n"

@@ -67,7 +67,6 @@ std::string DrillFile(const ObjectList& board, BoardUnit boardUnit)
 
     std::string text = "M48\n";
     text += "; #@! TF.GenerationSoftware,Veldrin,veldrin-export,1.0\n";
-    text += "; #@! TF.FileFunction,MixedPlating,1,2\n";
     text += "FMAT,2\n";
     text += unit.metric ? "METRIC,LZ\n" : "INCH,LZ\n";
     int number = 1;
