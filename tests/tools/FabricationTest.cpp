@@ -395,6 +395,7 @@ TEST_P(SharedBoard, LooksInGerbvAsTheEditorDrawsIt)
     CheckGerberFiles(Save(board, path.stem().string()), tiles, kThinLines);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fabrication, SharedBoard, testing::Values("small.pcb", "medium.pcb", "dense.pcb", "large.pcb"));
+INSTANTIATE_TEST_SUITE_P(Fabrication, SharedBoard,
+                         testing::Values("small.pcb", "medium.pcb", "dense.pcb", "large.pcb"));
 
 }  // namespace

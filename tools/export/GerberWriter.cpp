@@ -36,9 +36,9 @@ struct Operation {
 // Collects each layer's operations in the order of the walk.
 class GerberCollector final : public FigureVisitor {
 public:
-    GerberCollector(const GerberSettings& settings)
+    explicit GerberCollector(const GerberSettings& settings)
         : settings_(settings), unit_(OutputUnitOf(settings.unit)),
-          lineWidth_(settings.lineWidth ? Scaled(*settings.lineWidth) : std::llround(DefaultLineWidth(unit_) * kCoordinateScale))
+          lineWidth_(settings.lineWidth ? Scaled(*settings.lineWidth) : InMillionths(DefaultLineWidth(unit_)))
     {
     }
 
@@ -67,7 +67,8 @@ public:
     const OutputUnit& Unit() const { return unit_; }
 
 private:
-    long long Scaled(double boardUnits) const { return std::llround(boardUnits * unit_.perBoardUnit * kCoordinateScale); }
+    static long long InMillionths(double outputUnits) { return std::llround(outputUnits * kCoordinateScale); }
+    long long Scaled(double boardUnits) const { return InMillionths(boardUnits * unit_.perBoardUnit); }
     Spot At(StrokePoint point) const { return {Scaled(point.x), Scaled(point.y)}; }
 
     bool Wanted(int layer) const
@@ -121,7 +122,8 @@ std::map<Aperture, int> ApertureCodes(const std::vector<Operation>& operations, 
 {
     std::map<Aperture, int> codes;
     for (const Operation& operation : operations) {
-        const auto [at, added] = codes.try_emplace(operation.aperture, kFirstApertureCode + static_cast<int>(codes.size()));
+        const int next = kFirstApertureCode + static_cast<int>(codes.size());
+        const auto [at, added] = codes.try_emplace(operation.aperture, next);
         if (!added) continue;
         text += "%ADD" + std::to_string(at->second) + "C," + Decimal(operation.aperture.diameter) + "*%\n";
     }
@@ -161,6 +163,8 @@ std::map<int, std::string> GerberLayers(const ObjectList& board, const GerberSet
     GerberCollector collector(settings);
     VisitFigures(board, collector);
     std::map<int, std::string> files;
-    for (const auto& [layer, operations] : collector.Layers()) files[layer] = LayerText(layer, operations, collector.Unit());
+    for (const auto& [layer, operations] : collector.Layers()) {
+        files[layer] = LayerText(layer, operations, collector.Unit());
+    }
     return files;
 }

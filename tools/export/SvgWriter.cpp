@@ -51,7 +51,8 @@ public:
     }
     void Hole(int layer, StrokePoint centre, int diameter) override
     {
-        Element(layer, Circle(centre, std::max(diameter, 0), "fill=\"none\" stroke=\"" + Colour(layer) + "\"" + kHairline));
+        const std::string outline = "fill=\"none\" stroke=\"" + Colour(layer) + "\"" + kHairline;
+        Element(layer, Circle(centre, std::max(diameter, 0), outline));
         Reach(centre, diameter / 2.0);
     }
     void Marker(int layer, StrokePoint centre) override
