@@ -26,11 +26,16 @@ public:
     void ApplySettings() override;
 
     void SetPin(std::int16_t x, std::int16_t y, std::int16_t outer, std::int16_t second, std::int16_t inner);
+    std::int16_t X() const { return x_; }
+    std::int16_t Y() const { return y_; }
+    std::int16_t OuterDiameter() const { return outerDiameter_; }
+    std::int16_t SecondDiameter() const { return secondDiameter_; }
+    std::int16_t InnerDiameter() const { return innerDiameter_; }
+    bool IsMarker() const;
+    bool IsHole() const;
 
 private:
     void DrawFigure(ObjectColour colour) override;
-    bool IsMarker() const;
-    bool IsHole() const;
     void DrawCross(ObjectColour colour);
 
     std::int16_t x_;

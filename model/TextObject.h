@@ -35,17 +35,19 @@ public:
     // Sets size and direction; a given string replaces the text.
     void SetText(std::optional<std::string_view> text, std::int16_t size, std::int16_t direction);
 
+    std::int16_t X() const { return x_; }
+    std::int16_t Y() const { return y_; }
     const std::string& Text() const { return text_; }
     std::int16_t Size() const { return size_; }
     std::int16_t Direction() const { return direction_; }
+    // The direction drawn and boxed: one outside 0 to 3 (only a file brings one) counts as 0.
+    std::int16_t EffectiveDirection() const;
 
 private:
     void DrawFigure(ObjectColour colour) override;
     // The box: the run of the text from the anchor in its direction, `size` high to the
     // left of the direction of travel.
     BoardBox TextBox() const;
-    // The direction drawn and boxed: one outside 0 to 3 (only a file brings one) counts as 0.
-    std::int16_t EffectiveDirection() const;
 
     std::int16_t x_;
     std::int16_t y_;

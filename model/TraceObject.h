@@ -21,6 +21,8 @@ public:
     void ApplySettings() override;
 
     void SetWidth(std::int16_t width);
+    const Segment& Ends() const { return ends_; }
+    std::int16_t Width() const { return width_; }
 
 private:
     void DrawFigure(ObjectColour colour) override;

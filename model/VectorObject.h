@@ -15,6 +15,8 @@ public:
     void UpperRight(std::int16_t& x, std::int16_t& y) const override;
     void Rotate(std::int16_t a, std::int16_t b) override;
 
+    const Segment& Ends() const { return ends_; }
+
 private:
     void DrawFigure(ObjectColour colour) override;
 

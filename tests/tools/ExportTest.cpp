@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "tests/support/Subprocess.h"
+#include "tests/tools/CoveredPixels.h"
 #include "tools/export/ExportOptions.h"
 
 namespace {
@@ -22,17 +23,8 @@ struct Picture {
 
 Picture ReadPng(const std::filesystem::path& path)
 {
-    Picture picture;
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return picture;
-    image.format = PNG_FORMAT_RGB_COLORMAP;
-    picture.width = static_cast<int>(image.width);
-    picture.height = static_cast<int>(image.height);
-    picture.pixels.resize(PNG_IMAGE_SIZE(image));
-    std::vector<png_byte> colourMap(PNG_IMAGE_COLORMAP_SIZE(image));
-    png_image_finish_read(&image, nullptr, picture.pixels.data(), 0, colourMap.data());
-    return picture;
+    PngPixels png = ReadPngPixels(path, PNG_FORMAT_RGB_COLORMAP);
+    return {png.width, png.height, std::move(png.bytes)};
 }
 
 class Export : public testing::Test {
@@ -60,7 +52,8 @@ TEST_F(Export, HelpDescribesEveryCommand)
 {
     const CommandResult result = Run({"--help"});
     EXPECT_EQ(result.status, 0);
-    for (const char* word : {"check", "png", "pcb", "--view", "--layers", "--size"}) {
+    for (const char* word :
+         {"check", "png", "pcb", "gerber", "drill", "svg", "--view", "--layers", "--size", "--unit", "--line-width"}) {
         EXPECT_NE(result.output.find(word), std::string::npos) << word;
     }
 }
@@ -98,7 +91,7 @@ TEST_F(Export, CheckPrintsTheReadersMessagesAndReportsItsErrors)
 
 TEST_F(Export, AFileThatCannotBeOpenedIsNamedWithTheReason)
 {
-    for (const char* command : {"check", "png", "pcb"}) {
+    for (const char* command : {"check", "png", "pcb", "gerber", "drill", "svg"}) {
         std::vector<std::string> arguments{command, (directory / "missing.pcb").string()};
         if (std::string(command) != "check") arguments.push_back((directory / "out").string());
         const CommandResult result = Run(arguments);
@@ -123,6 +116,17 @@ TEST_F(Export, BadArgumentsGiveTheUsageAndStatusTwo)
         {"png", board, "out.png", "--view", "0", "0", "0", "100"},
         {"png", board, "out.png", "--colour"},
         {"pcb", board},
+        {"gerber", board},
+        {"gerber", board, "out", "--unit", "cm"},
+        {"gerber", board, "out", "--unit"},
+        {"gerber", board, "out", "--layers", "all"},
+        {"gerber", board, "out", "--line-width", "0"},
+        {"gerber", board, "out", "--line-width", "-3"},
+        {"gerber", board, "out", "--size", "10x10"},
+        {"drill", board, "out.drl", "--layers", "2"},
+        {"drill", board, "out.drl", "--line-width", "2"},
+        {"svg", board, "out.svg", "--unit", "mm"},
+        {"svg", board},
     };
     for (const auto& arguments : wrong) {
         const CommandResult result = Run(arguments);
@@ -209,6 +213,131 @@ TEST_F(Export, WorksOnEverySharedBoard)
     }
 }
 
+// A board with something on several layers: layer 1 twice with one width, a line on 6, a hole
+// alone on 3, a trace on 12, one on 20 (no Gerber layer), and inside components a pad on 1
+// and a hole alone on 2. Reading puts each record in front, so the component comes first.
+const char* const kLayeredBoard =
+    "trace {\n LEVEL 1\nposition 0 0 1000 0\nwidth 25\n}\n"
+    "trace {\n LEVEL 1\nposition 1000 0 1000 500\nwidth 25\n}\n"
+    "vector {\n LEVEL 6\nposition 0 0 0 800\n}\n"
+    "pin {\n LEVEL 3\nposition 100 100 40 40 40\n}\n"
+    "trace {\n LEVEL 12\nposition 0 0 10 10\nwidth 8\n}\n"
+    "trace {\n LEVEL 20\nposition 0 0 10 10\nwidth 8\n}\n"
+    "complex {\n LEVEL 1\nposition 500 500\n"
+    "complex {\n LEVEL 1\nposition 500 500\npin {\n LEVEL 1\nposition 600 700 60 60 30\n}\n}\n"
+    "pin {\n LEVEL 2\nposition 400 300 40 40 40\n}\n}\nQUIT\n";
+
+std::vector<std::string> FileNames(const std::filesystem::path& directory)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(directory)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::size_t Occurrences(const std::string& text, const std::string& part)
+{
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+TEST_F(Export, GerberWritesOneFileForEachLayerWithArtworkNamedAfterTheBoard)
+{
+    const std::string board = Write("MAIN.PCB", kLayeredBoard);
+    const auto out = directory / "made" / "here";
+    const CommandResult result = Run({"gerber", board, out.string()});
+    ASSERT_EQ(result.status, 0) << result.errors;
+    // Layers 2 and 3 hold only holes (drilled, no artwork); layer 20 is no Gerber layer.
+    EXPECT_EQ(FileNames(out), (std::vector<std::string>{"MAIN-L1.gbr", "MAIN-L12.gbr", "MAIN-L6.gbr"}));
+
+    ASSERT_EQ(Run({"gerber", board, (directory / "masked").string(), "--layers", "0x42"}).status, 0);
+    EXPECT_EQ(FileNames(directory / "masked"), (std::vector<std::string>{"MAIN-L1.gbr", "MAIN-L6.gbr"}));
+}
+
+TEST_F(Export, GerberFilesNameTheirLayerAndDeclareEachApertureOnce)
+{
+    const std::string board = Write("MAIN.PCB", kLayeredBoard);
+    ASSERT_EQ(Run({"gerber", board, directory.string()}).status, 0);
+    const std::string copper = ReadWholeFile(directory / "MAIN-L1.gbr");
+    EXPECT_NE(copper.find("G04 #@! TF.GenerationSoftware,Veldrin,veldrin-export"), std::string::npos);
+    EXPECT_NE(copper.find("G04 #@! TF.FileFunction,Other,Layer 1*"), std::string::npos);
+    EXPECT_NE(copper.find("%MOIN*%"), std::string::npos) << "mils are written in inches";
+    EXPECT_EQ(Occurrences(copper, "C,0.025000*%"), 1u) << "both traces share one aperture";
+    EXPECT_EQ(Occurrences(copper, "C,0.060000*%"), 1u) << "the pad flashes its outer diameter";
+    EXPECT_NE(copper.find("X600000Y700000D03*"), std::string::npos) << "the nested pad at its place";
+    EXPECT_NE(copper.find("X1000000Y500000D01*"), std::string::npos);
+    EXPECT_NE(ReadWholeFile(directory / "MAIN-L6.gbr").find("C,0.010000*%"), std::string::npos)
+        << "lines take 10 mil by default";
+
+    ASSERT_EQ(Run({"gerber", board, directory.string(), "--unit", "mm", "--line-width", "0.2"}).status, 0);
+    EXPECT_NE(ReadWholeFile(directory / "MAIN-L1.gbr").find("%MOMM*%"), std::string::npos);
+    EXPECT_NE(ReadWholeFile(directory / "MAIN-L1.gbr").find("X1000000000Y0D01*"), std::string::npos)
+        << "1000 mm";
+    EXPECT_NE(ReadWholeFile(directory / "MAIN-L6.gbr").find("C,0.200000*%"), std::string::npos);
+}
+
+TEST_F(Export, DrillTellsPlatedHolesFromBareOnesWithAToolForEachDiameter)
+{
+    const std::string board = Write("MAIN.PCB", kLayeredBoard);
+    const auto out = directory / "MAIN.drl";
+    ASSERT_EQ(Run({"drill", board, out.string()}).status, 0);
+    EXPECT_EQ(ReadWholeFile(out),
+              "M48\n"
+              "; #@! TF.GenerationSoftware,Veldrin,veldrin-export,1.0\n"
+              "FMAT,2\n"
+              "INCH,LZ\n"
+              "; #@! TA.AperFunction,Plated,PTH,ComponentDrill\n"
+              "T1C0.0300\n"
+              "; #@! TA.AperFunction,NonPlated,NPTH,ComponentDrill\n"
+              "T2C0.0400\n"
+              "%\n"
+              "G90\n"
+              "G05\n"
+              "T1\n"
+              "X0.6000Y0.7000\n"
+              "T2\n"
+              "X0.4000Y0.3000\n"
+              "X0.1000Y0.1000\n"
+              "T0\n"
+              "M30\n");
+}
+
+TEST_F(Export, FabricationOutputThatCannotBeWrittenSaysWhereAndWhy)
+{
+    const std::string board = Write("MAIN.PCB", kLayeredBoard);
+    Write("file", "not a directory");
+    const CommandResult gerber = Run({"gerber", board, (directory / "file").string()});
+    EXPECT_EQ(gerber.status, 2);
+    EXPECT_NE(gerber.errors.find("cannot write into " + (directory / "file").string()), std::string::npos)
+        << gerber.errors;
+    for (const char* command : {"drill", "svg"}) {
+        const CommandResult result = Run({command, board, (directory / "no" / "such.out").string()});
+        EXPECT_EQ(result.status, 2) << command;
+        EXPECT_NE(result.errors.find("such.out: No such file or directory"), std::string::npos) << result.errors;
+    }
+    EXPECT_EQ(FileNames(directory), (std::vector<std::string>{"MAIN.PCB", "file"})) << "nothing half-written";
+}
+
+TEST_F(Export, SvgDrawsTheLayersShownInTheirColours)
+{
+    const std::string board = Write("MAIN.PCB", kLayeredBoard);
+    const auto out = directory / "MAIN.svg";
+    ASSERT_EQ(Run({"svg", board, out.string(), "--layers", "0xFFBF"}).status, 0);
+    const std::string picture = ReadWholeFile(out);
+    EXPECT_EQ(picture.rfind("<?xml", 0), 0u);
+    EXPECT_NE(picture.find("<line x1=\"0\" y1=\"0\" x2=\"1000\" y2=\"0\" stroke=\"#0000aa\" stroke-width=\"25\" "
+                           "stroke-linecap=\"round\"/>"),
+              std::string::npos)
+        << "a trace on layer 1: blue, its width, round ends";
+    EXPECT_NE(picture.find("<circle cx=\"600\" cy=\"700\" r=\"15\" fill=\"black\"/>"), std::string::npos)
+        << "the nested pad's hole";
+    EXPECT_EQ(picture.find("layer-6"), std::string::npos) << "layer 6 hidden";
+    EXPECT_NE(picture.find("layer-7"), std::string::npos) << "layers 12 and 20 draw with layer 7";
+    EXPECT_LT(picture.find("layer-7"), picture.find("layer-1")) << "layers draw from 7 down to 0";
+    EXPECT_EQ(picture.substr(picture.size() - 7), "</svg>\n");
+}
+
 TEST(ExportOptions, ReadTheViewLayersAndSize)
 {
     std::string error;
@@ -223,6 +352,19 @@ TEST(ExportOptions, ReadTheViewLayersAndSize)
     EXPECT_EQ(options->view->extentY, 400);
     EXPECT_EQ(options->width, 320);
     EXPECT_EQ(options->height, 200);
+}
+
+TEST(ExportOptions, ReadTheFabricationOptions)
+{
+    std::string error;
+    const auto options = ParseExportOptions(
+        {"gerber", "in.pcb", "out", "--unit", "inch", "--layers", "0x3", "--line-width", "0.25"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->command, ExportCommand::Gerber);
+    EXPECT_EQ(options->unit, BoardUnit::Inch);
+    EXPECT_EQ(options->layers, 0x3);
+    EXPECT_EQ(options->lineWidth, 0.25);
+    EXPECT_EQ(options->output, "out");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // veldrin-export: board files without the editor's screen. Checks a board file, draws it
-// into a PNG picture, or writes it back as the editor saves it.
+// into a PNG or SVG picture, writes it back as the editor saves it, or writes the Gerber and
+// Excellon files a board house makes it from.
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <new>
 #include <string>
@@ -10,8 +12,12 @@
 #include "files/BoardParser.h"
 #include "model/ObjectList.h"
 #include "tools/export/BoardPicture.h"
+#include "tools/export/DrillWriter.h"
 #include "tools/export/ExportOptions.h"
+#include "tools/export/GerberWriter.h"
 #include "tools/export/ObjectCounts.h"
+#include "tools/export/OutputFile.h"
+#include "tools/export/SvgWriter.h"
 
 namespace {
 
@@ -39,6 +45,37 @@ bool Load(const std::string& path, ObjectList& board, int& parseErrors)
         return false;
     }
     parseErrors = result.parseErrors;
+    return true;
+}
+
+// Writes one output file whole; says why when it cannot.
+bool WriteOutput(const std::string& path, const std::string& text)
+{
+    if (const int error = WriteOutputFile(path, text)) {
+        std::cerr << "veldrin-export: cannot write " << path << ": " << std::strerror(error) << "\n";
+        return false;
+    }
+    return true;
+}
+
+// One Gerber file per layer into the directory, made when missing; the files are named after
+// the board: BOARD-L1.gbr for layer 1 of BOARD.PCB.
+bool WriteGerberFiles(const ObjectList& board, const ExportOptions& options)
+{
+    const std::filesystem::path directory(options.output);
+    std::error_code error;
+    std::filesystem::create_directories(directory, error);
+    if (error || !std::filesystem::is_directory(directory)) {
+        const std::string reason = error ? error.message() : std::strerror(ENOTDIR);
+        std::cerr << "veldrin-export: cannot write into " << options.output << ": " << reason << "\n";
+        return false;
+    }
+    const std::string stem = std::filesystem::path(options.input).stem().string();
+    const GerberSettings settings{options.unit, options.layers, options.lineWidth};
+    for (const auto& [layer, text] : GerberLayers(board, settings)) {
+        const std::string name = stem + "-L" + std::to_string(layer) + ".gbr";
+        if (!WriteOutput((directory / name).string(), text)) return false;
+    }
     return true;
 }
 
@@ -72,6 +109,12 @@ int Run(const ExportOptions& options)
             return kCannotOpen;
         }
         return status;
+    case ExportCommand::Gerber:
+        return WriteGerberFiles(board, options) ? status : kCannotOpen;
+    case ExportCommand::Drill:
+        return WriteOutput(options.output, DrillFile(board, options.unit)) ? status : kCannotOpen;
+    case ExportCommand::Svg:
+        return WriteOutput(options.output, SvgPicture(board, options.layers)) ? status : kCannotOpen;
     case ExportCommand::Help:
         break;
     }

@@ -1,12 +1,17 @@
 #include "tools/export/ExportOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
+#include <string_view>
 
 const char* const kExportUsage =
     "usage: veldrin-export check BOARD.PCB\n"
     "       veldrin-export png BOARD.PCB OUT.png [--view X Y W H] [--layers MASK] [--size WxH]\n"
     "       veldrin-export pcb BOARD.PCB OUT.PCB\n"
+    "       veldrin-export gerber BOARD.PCB OUTDIR [--unit mil|mm|inch] [--layers MASK] [--line-width N]\n"
+    "       veldrin-export drill BOARD.PCB OUT.drl [--unit mil|mm|inch]\n"
+    "       veldrin-export svg BOARD.PCB OUT.svg [--layers MASK]\n"
     "       veldrin-export --help\n"
     "\n"
     "  check  reads the board, prints the reader's messages, then one line per object\n"
@@ -19,6 +24,14 @@ const char* const kExportUsage =
     "         0x hex; bit n shows layer n, bit 7 also layers 8 to 15); default all.\n"
     "         --size is the picture's size in pixels; default 640x480.\n"
     "  pcb    reads the board and writes it back as the editor saves it.\n"
+    "  gerber writes one RS-274X file per layer 0 to 15 that the mask shows and that\n"
+    "         has artwork (holes go to the drill file), named BOARD-Ln.gbr, into OUTDIR\n"
+    "         (made when missing).\n"
+    "         --unit says what one board unit is (default mil); --line-width is the\n"
+    "         width of lines in board units (default 10 mil, 0.254 mm).\n"
+    "  drill  writes one Excellon file: a tool per hole diameter, the holes of pads\n"
+    "         plated, bare holes not plated.\n"
+    "  svg    draws the board as a vector picture in the layer colours.\n"
     "\n"
     "Status 2 also for bad arguments and for output that cannot be written.\n";
 
@@ -50,12 +63,35 @@ bool ParseSize(const std::string& text, int& width, int& height)
     return true;
 }
 
-// The options after the two file names of "png".
-bool ParsePictureOptions(const std::vector<std::string>& rest, ExportOptions& options, std::string& error)
+bool ParseUnit(const std::string& text, BoardUnit& unit)
+{
+    for (const BoardUnit candidate : {BoardUnit::Mil, BoardUnit::Millimetre, BoardUnit::Inch}) {
+        if (text == UnitName(candidate)) {
+            unit = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+// A positive number of board units, decimals allowed ("0.2" with millimetres).
+bool ParseWidth(const std::string& text, double& width)
+{
+    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), width);
+    return failure == std::errc() && end == text.data() + text.size() && width > 0 && width <= SHRT_MAX;
+}
+
+// The options after the two file names; `allowed` holds the names that this command takes.
+bool ParseCommandOptions(const std::vector<std::string>& rest, const std::vector<std::string_view>& allowed,
+                         ExportOptions& options, std::string& error)
 {
     for (std::size_t i = 0; i < rest.size(); ++i) {
         const std::string& option = rest[i];
         const std::size_t left = rest.size() - i - 1;
+        if (std::find(allowed.begin(), allowed.end(), option) == allowed.end()) {
+            error = "unknown or incomplete option: " + option;
+            return false;
+        }
         if (option == "--view" && left >= 4) {
             long values[4];
             for (int k = 0; k < 4; ++k) {
@@ -80,6 +116,18 @@ bool ParsePictureOptions(const std::vector<std::string>& rest, ExportOptions& op
                 error = "--size takes WxH, each from 1 to 8192";
                 return false;
             }
+        } else if (option == "--unit" && left >= 1) {
+            if (!ParseUnit(rest[++i], options.unit)) {
+                error = "--unit takes mil, mm or inch";
+                return false;
+            }
+        } else if (option == "--line-width" && left >= 1) {
+            double width = 0;
+            if (!ParseWidth(rest[++i], width)) {
+                error = "--line-width takes a positive number of board units";
+                return false;
+            }
+            options.lineWidth = width;
         } else {
             error = "unknown or incomplete option: " + option;
             return false;
@@ -87,6 +135,22 @@ bool ParsePictureOptions(const std::vector<std::string>& rest, ExportOptions& op
     }
     return true;
 }
+
+struct CommandForm {
+    std::string_view name;
+    ExportCommand command;
+    std::vector<std::string_view> options;  // none: exactly the file names
+    std::size_t files;
+};
+
+const std::vector<CommandForm> kCommandForms = {
+    {"check", ExportCommand::Check, {}, 1},
+    {"pcb", ExportCommand::Pcb, {}, 2},
+    {"png", ExportCommand::Png, {"--view", "--layers", "--size"}, 2},
+    {"gerber", ExportCommand::Gerber, {"--unit", "--layers", "--line-width"}, 2},
+    {"drill", ExportCommand::Drill, {"--unit"}, 2},
+    {"svg", ExportCommand::Svg, {"--layers"}, 2},
+};
 
 }  // namespace
 
@@ -100,15 +164,17 @@ std::optional<ExportOptions> ParseExportOptions(const std::vector<std::string>& 
     }
     const std::string& command = arguments[0];
     const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
-    if (command == "check" && rest.size() == 1) {
-        options.command = ExportCommand::Check;
-    } else if (command == "pcb" && rest.size() == 2) {
-        options.command = ExportCommand::Pcb;
-    } else if (command == "png" && rest.size() >= 2) {
-        options.command = ExportCommand::Png;
-        if (!ParsePictureOptions({rest.begin() + 2, rest.end()}, options, error)) return std::nullopt;
-    } else {
+    const auto form = std::find_if(kCommandForms.begin(), kCommandForms.end(),
+                                   [&](const CommandForm& candidate) { return candidate.name == command; });
+    const bool fits = form != kCommandForms.end() && rest.size() >= form->files &&
+                      (!form->options.empty() || rest.size() == form->files);
+    if (!fits) {
         error = "unknown command or wrong number of arguments: " + command;
+        return std::nullopt;
+    }
+    options.command = form->command;
+    if (!ParseCommandOptions({rest.begin() + static_cast<std::ptrdiff_t>(form->files), rest.end()}, form->options,
+                             options, error)) {
         return std::nullopt;
     }
     options.input = rest[0];

@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "tools/export/BoardPicture.h"
+#include "tools/export/OutputUnits.h"
 
-enum class ExportCommand { Help, Check, Png, Pcb };
+enum class ExportCommand { Help, Check, Png, Pcb, Gerber, Drill, Svg };
 
 struct ExportOptions {
     ExportCommand command = ExportCommand::Help;
@@ -18,6 +19,8 @@ struct ExportOptions {
     std::uint16_t layers = 0xFFFF;
     int width = 640;
     int height = 480;
+    BoardUnit unit = BoardUnit::Mil;      // what one board unit is, for gerber and drill
+    std::optional<double> lineWidth;      // board units; none: the default line width
 };
 
 // The options, or none with `error` saying what is wrong.
