@@ -1,5 +1,6 @@
-// The system calls that board files are written and closed with. A test replaces them to
-// make a save fail part of the way (a full disk, a failing device) on a healthy machine.
+// The system calls that files are written, flushed and closed with when they are written
+// safely (SafeFile.h). A test replaces them to make a save fail part of the way (a full disk,
+// a failing device) on a healthy machine.
 #pragma once
 
 #include <sys/types.h>
@@ -13,4 +14,4 @@ struct FileCalls {
 };
 
 // The calls in use; the system's own unless a test changed them.
-FileCalls& BoardFileCalls();
+FileCalls& SafeFileCalls();

@@ -279,8 +279,8 @@ TEST(Quit, ClosingTheDesktopWindowAsksAndSavesBeforeItEnds)
 // disk does, for as long as it lives.
 class HalfWayFailure {
 public:
-    HalfWayFailure() : saved_(BoardFileCalls()) { BoardFileCalls().write = WriteHalf; }
-    ~HalfWayFailure() { BoardFileCalls() = saved_; }
+    HalfWayFailure() : saved_(SafeFileCalls()) { SafeFileCalls().write = WriteHalf; }
+    ~HalfWayFailure() { SafeFileCalls() = saved_; }
     HalfWayFailure(const HalfWayFailure&) = delete;
     HalfWayFailure& operator=(const HalfWayFailure&) = delete;
 

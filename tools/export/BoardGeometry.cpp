@@ -1,6 +1,5 @@
 #include "tools/export/BoardGeometry.h"
 
-#include "model/ComplexObject.h"
 #include "model/ObjectList.h"
 #include "model/PinObject.h"
 #include "model/TextObject.h"
@@ -34,22 +33,26 @@ void VisitText(const TextObject& text, FigureVisitor& visitor)
                       [&](StrokePoint from, StrokePoint to) { visitor.TextStroke(layer, from, to, size); });
 }
 
-// The model never asks an object for its class; the fabrication outputs, which give each
-// kind its own figure in another format, are the place that has to.
+// The fabrication outputs give each kind of object its own figure in another format, so
+// they go by the object's class.
 void VisitObject(const BoardObject& object, FigureVisitor& visitor)
 {
-    if (const auto* trace = dynamic_cast<const TraceObject*>(&object)) {
-        const Segment& ends = trace->Ends();
-        visitor.Trace(trace->Layer(), At(ends.x1, ends.y1), At(ends.x2, ends.y2), trace->Width());
-    } else if (const auto* vector = dynamic_cast<const VectorObject*>(&object)) {
-        const Segment& ends = vector->Ends();
-        visitor.Line(vector->Layer(), At(ends.x1, ends.y1), At(ends.x2, ends.y2));
-    } else if (const auto* pin = dynamic_cast<const PinObject*>(&object)) {
-        VisitPin(*pin, visitor);
-    } else if (const auto* text = dynamic_cast<const TextObject*>(&object)) {
-        VisitText(*text, visitor);
-    } else if (const auto* component = dynamic_cast<const ComplexObject*>(&object)) {
-        VisitFigures(*const_cast<ComplexObject*>(component)->Members(), visitor);
+    switch (object.Kind()) {
+    case ObjectKind::Trace: {
+        const auto& trace = static_cast<const TraceObject&>(object);
+        const Segment& ends = trace.Ends();
+        visitor.Trace(trace.Layer(), At(ends.x1, ends.y1), At(ends.x2, ends.y2), trace.Width());
+        break;
+    }
+    case ObjectKind::Vector: {
+        const Segment& ends = static_cast<const VectorObject&>(object).Ends();
+        visitor.Line(object.Layer(), At(ends.x1, ends.y1), At(ends.x2, ends.y2));
+        break;
+    }
+    case ObjectKind::Pin: VisitPin(static_cast<const PinObject&>(object), visitor); break;
+    case ObjectKind::Text: VisitText(static_cast<const TextObject&>(object), visitor); break;
+    case ObjectKind::Complex: VisitFigures(*const_cast<BoardObject&>(object).Members(), visitor); break;
+    case ObjectKind::Conic: break;  // never drawn, so never made
     }
 }
 

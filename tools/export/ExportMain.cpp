@@ -10,13 +10,13 @@
 
 #include "files/BoardFile.h"
 #include "files/BoardParser.h"
+#include "files/SafeFile.h"
 #include "model/ObjectList.h"
 #include "tools/export/BoardPicture.h"
 #include "tools/export/DrillWriter.h"
 #include "tools/export/ExportOptions.h"
 #include "tools/export/GerberWriter.h"
 #include "tools/export/ObjectCounts.h"
-#include "tools/export/OutputFile.h"
 #include "tools/export/SvgWriter.h"
 
 namespace {
@@ -51,7 +51,7 @@ bool Load(const std::string& path, ObjectList& board, int& parseErrors)
 // Writes one output file whole; says why when it cannot.
 bool WriteOutput(const std::string& path, const std::string& text)
 {
-    if (const int error = WriteOutputFile(path, text)) {
+    if (const int error = WriteBytesSafely(path, text).error) {
         std::cerr << "veldrin-export: cannot write " << path << ": " << std::strerror(error) << "\n";
         return false;
     }
