@@ -207,9 +207,14 @@ TEST_F(Export, WorksOnEverySharedBoard)
         const std::string board = entry.path().string();
         const CommandResult check = Run({"check", board});
         EXPECT_EQ(check.status, 0) << board << check.output;
-        const auto out = directory / (entry.path().stem().string() + ".png");
+        const std::string stem = entry.path().stem().string();
+        const auto out = directory / (stem + ".png");
         EXPECT_EQ(Run({"png", board, out.string()}).status, 0) << board;
         EXPECT_EQ(ReadPng(out).width, 640) << board;
+        // The fabrication outputs too (gerbv checks their content in the fabrication tests).
+        EXPECT_EQ(Run({"gerber", board, (directory / stem).string()}).status, 0) << board;
+        EXPECT_EQ(Run({"drill", board, (directory / (stem + ".drl")).string()}).status, 0) << board;
+        EXPECT_EQ(Run({"svg", board, (directory / (stem + ".svg")).string()}).status, 0) << board;
     }
 }
 
