@@ -154,6 +154,15 @@ bool Refill() {
 
 bool IsDigit(unsigned char c) { return static_cast<unsigned>(c - '0') < 10; }
 
+const char* SkipWhiteSpace(const char* at) {
+    while (kIsWhiteSpace[Byte(at)]) ++at;
+    return at;
+}
+
+// A character that is a token of its own comes back as its code; NUL has a code of its own,
+// since its value would read as the end of the input.
+int CharacterToken(unsigned char character) { return character == 0 ? int{NUL_CHARACTER} : int{character}; }
+
 // The outcome of scanning one token from the current position.
 struct Match {
     const char* end = nullptr;  // one past the token's last character; none: more input is needed
@@ -263,8 +272,7 @@ Match ScanWithAutomaton(const char* start) {
 [[gnu::noinline]] int ScanToken() {
     ScannerState& s = scanner;
     for (;;) {
-        const char* start = s.buffer + s.position;
-        while (kIsWhiteSpace[Byte(start)]) ++start;
+        const char* start = SkipWhiteSpace(s.buffer + s.position);
         s.position = static_cast<int>(start - s.buffer);
         if (start == BufferEnd()) {
             if (s.inputEnded) return End();
@@ -283,7 +291,7 @@ Match ScanWithAutomaton(const char* start) {
         switch (match.rule) {
         case kNotAccepting: return Fail("fatal flex scanner internal error");
         case kWhiteSpaceRule: continue;
-        case kSingleCharacterRule: return Byte(start) == 0 ? int{NUL_CHARACTER} : int{Byte(start)};
+        case kSingleCharacterRule: return CharacterToken(Byte(start));
         case NUMBER: s.number = match.value; return NUMBER;
         default: return match.rule;
         }
@@ -300,8 +308,7 @@ std::int16_t ScannerNumber() { return scanner.number; }
 
 int NextToken() {
     ScannerState& s = scanner;
-    const char* start = s.buffer + s.position;
-    while (kIsWhiteSpace[Byte(start)]) ++start;
+    const char* start = SkipWhiteSpace(s.buffer + s.position);
     s.position = static_cast<int>(start - s.buffer);
     if (start == BufferEnd()) return ScanToken();
     const unsigned char first = Byte(start);
@@ -318,7 +325,7 @@ int NextToken() {
     }
     case Lead::kLone:
         ++s.position;
-        return first == 0 ? int{NUL_CHARACTER} : int{first};
+        return CharacterToken(first);
     case Lead::kNumber:
         if (TakeShortNumber(start)) return NUMBER;
         break;
