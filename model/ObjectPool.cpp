@@ -5,6 +5,8 @@
 namespace object_pool {
 namespace {
 
+// Under AddressSanitizer (GCC names it one way, clang the other) every object is an
+// allocation of its own, so that a use after free is still caught.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kPooled = false;
 #elif defined(__has_feature)
