@@ -41,25 +41,33 @@ void Painter::NoteClipOwnership()
 
 namespace {
 
-// Bresenham's walk over the longer axis, by index into the screen's rows: `write` gets the
-// index of each pixel from the first end to the second, each once.
-template <typename Write>
-void WalkIndices(std::ptrdiff_t index, int dx, int dy, int stepX, std::ptrdiff_t rowStep, Write write)
+// Bresenham's walk over the longer axis from the first end to the second (dx = |x2 - x1|,
+// dy = -|y2 - y1|): `visit` is called at each pixel, each once, and `moveX` and `moveY` move
+// the caller's position one pixel along x and along y.
+template <typename Visit, typename MoveX, typename MoveY>
+void WalkLine(int dx, int dy, Visit visit, MoveX moveX, MoveY moveY)
 {
     int error = dx + dy;
     for (int count = std::max(dx, -dy);; --count) {
-        write(index);
+        visit();
         if (count == 0) break;
         const int doubled = 2 * error;
         if (doubled >= dy) {
             error += dy;
-            index += stepX;
+            moveX();
         }
         if (doubled <= dx) {
             error += dx;
-            index += rowStep;
+            moveY();
         }
     }
+}
+
+// The same walk by index into the screen's rows: `write` gets the index of each pixel.
+template <typename Write>
+void WalkIndices(std::ptrdiff_t index, int dx, int dy, int stepX, std::ptrdiff_t rowStep, Write write)
+{
+    WalkLine(dx, dy, [&] { write(index); }, [&] { index += stepX; }, [&] { index += rowStep; });
 }
 
 }  // namespace
@@ -82,7 +90,9 @@ void Painter::Line(int x1, int y1, int x2, int y2, std::uint8_t colour)
     const int stepX = x1 < x2 ? 1 : -1;
     const int stepY = y1 < y2 ? 1 : -1;
     if (box.Intersect(clip_) != box) {
-        PlotLine(x1, y1, x2, y2, dx, dy, stepX, stepY, colour);
+        int x = x1;
+        int y = y1;
+        WalkLine(dx, dy, [&] { Plot(x, y, colour); }, [&] { x += stepX; }, [&] { y += stepY; });
         return;
     }
     const int width = screen_->Width();
@@ -99,26 +109,6 @@ void Painter::Line(int x1, int y1, int x2, int y2, std::uint8_t colour)
     WalkIndices(first, dx, dy, stepX, stepY * width, [=](std::ptrdiff_t i) {
         if (owners[i] == owner) pixels[i] = static_cast<std::uint8_t>((pixels[i] & keep) ^ colour);
     });
-}
-
-void Painter::PlotLine(int x1, int y1, int x2, int y2, int dx, int dy, int stepX, int stepY, std::uint8_t colour)
-{
-    int error = dx + dy;
-    int x = x1;
-    int y = y1;
-    for (;;) {
-        Plot(x, y, colour);
-        if (x == x2 && y == y2) break;
-        const int doubled = 2 * error;
-        if (doubled >= dy) {
-            error += dy;
-            x += stepX;
-        }
-        if (doubled <= dx) {
-            error += dx;
-            y += stepY;
-        }
-    }
 }
 
 void Painter::HorizontalLine(int x1, int x2, int y, std::uint8_t colour)

@@ -73,7 +73,6 @@ private:
     // A pixel written becomes (old & KeptBits()) ^ colour: copy keeps no bit of the old
     // pixel, exclusive-or keeps all four of them.
     std::uint8_t KeptBits() const { return mode_ == DrawMode::Xor ? 0x0F : 0x00; }
-    void PlotLine(int x1, int y1, int x2, int y2, int dx, int dy, int stepX, int stepY, std::uint8_t colour);
 
     Screen* screen_;
     Rect clip_;
