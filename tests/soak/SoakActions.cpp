@@ -1,6 +1,7 @@
 #include "tests/soak/SoakActions.h"
 
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "boardwindow/BoardWindow.h"
@@ -134,22 +135,25 @@ std::string SoakUser::ChooseMenuItem()
     return menu + "> " + text;
 }
 
-// Clicks and drags inside the current view, mostly with the left button.
+// Clicks and drags inside the current view, mostly with the left button. Every point is
+// chosen before the first event: an event may close the view's window and free the view.
 std::string SoakUser::UseBoardPoints()
 {
-    BoardView* view = program_.View();
+    const BoardView* view = program_.View();
     if (!view) return ClickAnywhere();
-    auto point = [&](int origin, int extent) { return origin + Below(extent + 1); };
-    const int x = point(view->originX, view->extentX);
-    const int y = point(view->originY, view->extentY);
+    auto point = [&] {
+        return std::pair{view->originX + Below(view->extentX + 1), view->originY + Below(view->extentY + 1)};
+    };
+    const auto [x, y] = point();
+    const auto [overX, overY] = point();
+    const auto [toX, toY] = point();
+    view = nullptr;
     const std::uint16_t buttons[] = {kit::kLeftButton, kit::kLeftButton, kit::kLeftButton, kit::kRightButton,
                                      kit::kMiddleButton};
     const std::uint16_t button = buttons[Below(std::size(buttons))];
     if (OneIn(3)) {
         program_.PressAt(x, y, button);
-        program_.MoveTo(point(view->originX, view->extentX), point(view->originY, view->extentY));
-        const int toX = point(view->originX, view->extentX);
-        const int toY = point(view->originY, view->extentY);
+        program_.MoveTo(overX, overY);
         program_.ReleaseAt(toX, toY, button);
         return "drag on the board";
     }
