@@ -9,6 +9,7 @@ namespace {
 
 constexpr int kFirstApertureCode = 10;    // codes below 10 are reserved by the format
 constexpr double kCoordinateScale = 1e6;  // six decimals: the file counts millionths of its unit
+constexpr long long kEmptyFilmAperture = 1000;  // a thousandth of the output unit
 
 std::string Decimal(long long millionths)
 {
@@ -74,6 +75,9 @@ std::string GerberFilm::Text(std::string_view function, std::string_view polarit
 {
     std::string text = Header(function, polarity, unit_);
     const std::map<Aperture, int> codes = ApertureCodes(operations_, text);
+    // An empty film (a copper layer with nothing on it) still declares an aperture: readers
+    // tell extended Gerber from the old kind by its aperture definitions.
+    if (codes.empty()) text += "%ADD" + std::to_string(kFirstApertureCode) + "C," + Decimal(kEmptyFilmAperture) + "*%\n";
     text += "G01*\n";
     int currentCode = 0;
     std::optional<Spot> pen;
