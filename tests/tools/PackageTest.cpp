@@ -193,6 +193,11 @@ std::string FunctionOfName(const std::string& name, int copperLayers)
     return "?";
 }
 
+void PrintTo(const PackagedCase& packaged, std::ostream* out)
+{
+    *out << packaged.board;
+}
+
 class PackagedBoard : public Package, public testing::WithParamInterface<PackagedCase> {};
 
 TEST_P(PackagedBoard, HoldsEachRolesFileListedInTheJobFileAndEachHoleOnce)
