@@ -99,6 +99,28 @@ bool ParseLength(const std::string& text, bool zeroAllowed, std::optional<double
     return fits;
 }
 
+// The options that take a length in board units.
+struct LengthOption {
+    std::string_view name;
+    bool zeroAllowed;
+    std::optional<double> ExportOptions::*field;
+    const char* error;
+};
+
+constexpr LengthOption kLengthOptions[] = {
+    {"--line-width", false, &ExportOptions::lineWidth, "--line-width takes a positive number of board units"},
+    {"--legend-width", false, &ExportOptions::legendWidth, "--legend-width takes a positive number of board units"},
+    {"--mask-margin", true, &ExportOptions::maskMargin, "--mask-margin takes a number of board units from 0"},
+};
+
+const LengthOption* LengthOptionNamed(std::string_view name)
+{
+    for (const LengthOption& option : kLengthOptions) {
+        if (option.name == name) return &option;
+    }
+    return nullptr;
+}
+
 // The options after the two file names; `allowed` holds the names that this command takes.
 bool ParseCommandOptions(const std::vector<std::string>& rest, const std::vector<std::string_view>& allowed,
                          ExportOptions& options, std::string& error)
@@ -139,19 +161,9 @@ bool ParseCommandOptions(const std::vector<std::string>& rest, const std::vector
                 error = "--unit takes mil, mm or inch";
                 return false;
             }
-        } else if (option == "--line-width" && left >= 1) {
-            if (!ParseLength(rest[++i], false, options.lineWidth)) {
-                error = "--line-width takes a positive number of board units";
-                return false;
-            }
-        } else if (option == "--legend-width" && left >= 1) {
-            if (!ParseLength(rest[++i], false, options.legendWidth)) {
-                error = "--legend-width takes a positive number of board units";
-                return false;
-            }
-        } else if (option == "--mask-margin" && left >= 1) {
-            if (!ParseLength(rest[++i], true, options.maskMargin)) {
-                error = "--mask-margin takes a number of board units from 0";
+        } else if (const LengthOption* length = LengthOptionNamed(option); length && left >= 1) {
+            if (!ParseLength(rest[++i], length->zeroAllowed, options.*length->field)) {
+                error = length->error;
                 return false;
             }
         } else if (option == "--stack" && left >= 1) {
