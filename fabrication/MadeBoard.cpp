@@ -24,7 +24,10 @@ class MadeBoardCollector final : public FigureVisitor {
 public:
     explicit MadeBoardCollector(MadeBoard& made) : made_(made) {}
 
-    void Line(int layer, StrokePoint from, StrokePoint to) override { AddStroke(layer, {StrokeKind::Line, from, to, 0}); }
+    void Line(int layer, StrokePoint from, StrokePoint to) override
+    {
+        AddStroke(layer, {StrokeKind::Line, from, to, 0});
+    }
     void Trace(int layer, StrokePoint from, StrokePoint to, int width) override
     {
         AddStroke(layer, {StrokeKind::Trace, from, to, width});

@@ -485,7 +485,8 @@ const FeatureCase kFeatureCases[] = {
      "complex {\n LEVEL 1\nposition 0 0\npin {\n LEVEL 1\nposition 240 60 70 70 0\n}\n}\n}\n}\nQUIT\n", {}, {}, {}},
     {"an outline of lines and traces, a text on it left out of the profile",
      "vector {\n LEVEL 7\nposition 10 10 290 10\n}\ntrace {\n LEVEL 7\nposition 290 10 290 190\nwidth 6\n}\n"
-     "vector {\n LEVEL 7\nposition 290 190 10 10\n}\ntext {\n LEVEL 7\nposition 100 150\n12 0 \"EDGE\"\n}\nQUIT\n", {}, {}, {}},
+     "vector {\n LEVEL 7\nposition 290 190 10 10\n}\ntext {\n LEVEL 7\nposition 100 150\n12 0 \"EDGE\"\n}\nQUIT\n",
+     {}, {}, {}},
     {"texts in the four directions",
      "text {\n LEVEL 6\nposition 20 20\n12 0 \"Veldrin 2.7 AgW\"\n}\n"
      "text {\n LEVEL 6\nposition 260 20\n12 1 \"R12 x\"\n}\n"

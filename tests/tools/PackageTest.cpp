@@ -249,8 +249,8 @@ TEST_F(Package, TheExampleBoardsJobFileGivesItsSizeAndWhatMadeIt)
     ASSERT_EQ(Run({"fab", board.string(), (directory / "demo.zip").string()}).status, 0);
     const std::string job = Entry(directory / "demo.zip", "DEMO-job.gbrjob");
     // The outline is 3000 by 2000 mil: 76.2 by 50.8 mm.
-    EXPECT_TRUE(std::regex_search(job, std::regex(R"("Size"\s*:\s*\{\s*"X"\s*:\s*76\.20*\s*,\s*"Y"\s*:\s*50\.80*\s*\})")))
-        << job;
+    const std::regex size(R"("Size"\s*:\s*\{\s*"X"\s*:\s*76\.20*\s*,\s*"Y"\s*:\s*50\.80*\s*\})");
+    EXPECT_TRUE(std::regex_search(job, size)) << job;
     EXPECT_TRUE(std::regex_search(job, std::regex(R"("Name"\s*:\s*"DEMO")"))) << job;
     EXPECT_TRUE(std::regex_search(job, std::regex(R"("Application"\s*:\s*"veldrin-export")"))) << job;
     EXPECT_TRUE(std::regex_search(job, std::regex(R"("CreationDate"\s*:\s*"[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9:]{8}Z")")))

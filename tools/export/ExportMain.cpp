@@ -77,7 +77,9 @@ std::string StemOf(const ExportOptions& options)
 // Tells the user what is wrong; false when nothing may be written.
 bool Report(const BoardProblems& problems, const std::string& board)
 {
-    for (const std::string& problem : problems.fatal) std::cerr << "veldrin-export: " << board << ": " << problem << "\n";
+    for (const std::string& problem : problems.fatal) {
+        std::cerr << "veldrin-export: " << board << ": " << problem << "\n";
+    }
     for (const std::string& warning : problems.warnings) {
         std::cerr << "veldrin-export: " << board << ": warning: " << warning << "\n";
     }

@@ -77,7 +77,9 @@ std::string GerberFilm::Text(std::string_view function, std::string_view polarit
     const std::map<Aperture, int> codes = ApertureCodes(operations_, text);
     // An empty film (a copper layer with nothing on it) still declares an aperture: readers
     // tell extended Gerber from the old kind by its aperture definitions.
-    if (codes.empty()) text += "%ADD" + std::to_string(kFirstApertureCode) + "C," + Decimal(kEmptyFilmAperture) + "*%\n";
+    if (codes.empty()) {
+        text += "%ADD" + std::to_string(kFirstApertureCode) + "C," + Decimal(kEmptyFilmAperture) + "*%\n";
+    }
     text += "G01*\n";
     int currentCode = 0;
     std::optional<Spot> pen;
