@@ -53,7 +53,8 @@ TEST_F(Export, HelpDescribesEveryCommand)
     const CommandResult result = Run({"--help"});
     EXPECT_EQ(result.status, 0);
     for (const char* word :
-         {"check", "png", "pcb", "gerber", "drill", "svg", "--view", "--layers", "--size", "--unit", "--line-width"}) {
+         {"check", "png", "pcb", "fab", "gerber", "drill", "svg", "--view", "--layers", "--size", "--unit",
+          "--line-width", "--stack", "--mask-margin", "--legend-width"}) {
         EXPECT_NE(result.output.find(word), std::string::npos) << word;
     }
 }
@@ -91,7 +92,7 @@ TEST_F(Export, CheckPrintsTheReadersMessagesAndReportsItsErrors)
 
 TEST_F(Export, AFileThatCannotBeOpenedIsNamedWithTheReason)
 {
-    for (const char* command : {"check", "png", "pcb", "gerber", "drill", "svg"}) {
+    for (const char* command : {"check", "png", "pcb", "fab", "gerber", "drill", "svg"}) {
         std::vector<std::string> arguments{command, (directory / "missing.pcb").string()};
         if (std::string(command) != "check") arguments.push_back((directory / "out").string());
         const CommandResult result = Run(arguments);
@@ -126,7 +127,16 @@ TEST_F(Export, BadArgumentsGiveTheUsageAndStatusTwo)
         {"drill", board, "out.drl", "--layers", "2"},
         {"drill", board, "out.drl", "--line-width", "2"},
         {"svg", board, "out.svg", "--unit", "mm"},
+        {"svg", board, "out.svg", "--legend-width", "6"},
         {"svg", board},
+        {"fab", board},
+        {"fab", board, "out.zip", "--layers", "2"},
+        {"fab", board, "out.zip", "--mask-margin", "-1"},
+        {"fab", board, "out.zip", "--legend-width", "0"},
+        {"fab", board, "out.zip", "--legend-width", "6mil"},
+        {"fab", board, "out.zip", "--stack"},
+        {"drill", board, "out.drl", "--mask-margin", "2"},
+        {"png", board, "out.png", "--stack", "board.stack"},
     };
     for (const auto& arguments : wrong) {
         const CommandResult result = Run(arguments);
@@ -212,6 +222,7 @@ TEST_F(Export, WorksOnEverySharedBoard)
         EXPECT_EQ(Run({"png", board, out.string()}).status, 0) << board;
         EXPECT_EQ(ReadPng(out).width, 640) << board;
         // The fabrication outputs too (gerbv checks their content in the fabrication tests).
+        EXPECT_EQ(Run({"fab", board, (directory / (stem + ".zip")).string()}).status, 0) << board;
         EXPECT_EQ(Run({"gerber", board, (directory / stem).string()}).status, 0) << board;
         EXPECT_EQ(Run({"drill", board, (directory / (stem + ".drl")).string()}).status, 0) << board;
         EXPECT_EQ(Run({"svg", board, (directory / (stem + ".svg")).string()}).status, 0) << board;
@@ -247,42 +258,66 @@ std::size_t Occurrences(const std::string& text, const std::string& part)
     return count;
 }
 
-TEST_F(Export, GerberWritesOneFileForEachLayerWithArtworkNamedAfterTheBoard)
+TEST_F(Export, GerberWritesAFileForEachRoleAndDocumentationLayerNamedAfterTheBoard)
 {
     const std::string board = Write("MAIN.PCB", kLayeredBoard);
     const auto out = directory / "made" / "here";
     const CommandResult result = Run({"gerber", board, out.string()});
     ASSERT_EQ(result.status, 0) << result.errors;
-    // Layers 2 and 3 hold only holes (drilled, no artwork); layer 20 is no Gerber layer.
-    EXPECT_EQ(FileNames(out), (std::vector<std::string>{"MAIN-L1.gbr", "MAIN-L12.gbr", "MAIN-L6.gbr"}));
+    // Copper and solder mask for both sides (the nested pad is plated, so on both), the top
+    // legend (layer 6), layer 12 as documentation; layer 3 holds only a hole, no outline is
+    // drawn, layer 20 is never made.
+    EXPECT_EQ(FileNames(out), (std::vector<std::string>{"MAIN-BottomCopper.gbl", "MAIN-BottomSolderMask.gbs",
+                                                        "MAIN-Documentation12.gbr", "MAIN-TopCopper.gtl",
+                                                        "MAIN-TopSilkscreen.gto", "MAIN-TopSolderMask.gts"}));
 
     ASSERT_EQ(Run({"gerber", board, (directory / "masked").string(), "--layers", "0x42"}).status, 0);
-    EXPECT_EQ(FileNames(directory / "masked"), (std::vector<std::string>{"MAIN-L1.gbr", "MAIN-L6.gbr"}));
+    EXPECT_EQ(FileNames(directory / "masked"),
+              (std::vector<std::string>{"MAIN-TopCopper.gtl", "MAIN-TopSilkscreen.gto", "MAIN-TopSolderMask.gts"}));
 }
 
-TEST_F(Export, GerberFilesNameTheirLayerAndDeclareEachApertureOnce)
+TEST_F(Export, GerberFilesNameTheirRoleAndDeclareEachApertureOnce)
 {
     const std::string board = Write("MAIN.PCB", kLayeredBoard);
     ASSERT_EQ(Run({"gerber", board, directory.string()}).status, 0);
-    const std::string copper = ReadWholeFile(directory / "MAIN-L1.gbr");
-    EXPECT_NE(copper.find("G04 #@! TF.GenerationSoftware,Veldrin,veldrin-export"), std::string::npos);
-    EXPECT_NE(copper.find("G04 #@! TF.FileFunction,Other,Layer 1*"), std::string::npos);
+    const std::pair<const char*, const char*> functions[] = {
+        {"MAIN-TopCopper.gtl", "Copper,L1,Top*\nG04 #@! TF.FilePolarity,Positive*"},
+        {"MAIN-BottomCopper.gbl", "Copper,L2,Bot*\nG04 #@! TF.FilePolarity,Positive*"},
+        {"MAIN-TopSolderMask.gts", "Soldermask,Top*\nG04 #@! TF.FilePolarity,Negative*"},
+        {"MAIN-BottomSolderMask.gbs", "Soldermask,Bot*\nG04 #@! TF.FilePolarity,Negative*"},
+        {"MAIN-TopSilkscreen.gto", "Legend,Top*\nG04 #@! TF.FilePolarity,Positive*"},
+        {"MAIN-Documentation12.gbr", "Other,Documentation layer 12*\nG04 #@! TF.FilePolarity,Positive*"},
+    };
+    for (const auto& [name, function] : functions) {
+        const std::string file = ReadWholeFile(directory / name);
+        EXPECT_NE(file.find("G04 #@! TF.GenerationSoftware,Veldrin,veldrin-export"), std::string::npos) << name;
+        EXPECT_NE(file.find(std::string("G04 #@! TF.FileFunction,") + function), std::string::npos) << name;
+    }
+    const std::string copper = ReadWholeFile(directory / "MAIN-TopCopper.gtl");
     EXPECT_NE(copper.find("%MOIN*%"), std::string::npos) << "mils are written in inches";
     EXPECT_EQ(Occurrences(copper, "C,0.025000*%"), 1u) << "both traces share one aperture";
     EXPECT_EQ(Occurrences(copper, "C,0.060000*%"), 1u) << "the pad flashes its outer diameter";
     EXPECT_NE(copper.find("X600000Y700000D03*"), std::string::npos) << "the nested pad at its place";
     EXPECT_NE(copper.find("X1000000Y500000D01*"), std::string::npos);
-    EXPECT_NE(ReadWholeFile(directory / "MAIN-L6.gbr").find("C,0.010000*%"), std::string::npos)
+    EXPECT_NE(ReadWholeFile(directory / "MAIN-BottomCopper.gbl").find("X600000Y700000D03*"), std::string::npos)
+        << "the plated pad on the bottom too";
+    EXPECT_NE(ReadWholeFile(directory / "MAIN-TopSolderMask.gts").find("C,0.064000*%"), std::string::npos)
+        << "the opening 2 mil wider than the pad all round";
+    EXPECT_NE(ReadWholeFile(directory / "MAIN-TopSilkscreen.gto").find("C,0.010000*%"), std::string::npos)
         << "lines take 10 mil by default";
 
-    ASSERT_EQ(Run({"gerber", board, directory.string(), "--unit", "mm", "--line-width", "0.2"}).status, 0);
-    EXPECT_NE(ReadWholeFile(directory / "MAIN-L1.gbr").find("%MOMM*%"), std::string::npos);
-    EXPECT_NE(ReadWholeFile(directory / "MAIN-L1.gbr").find("X1000000000Y0D01*"), std::string::npos)
+    ASSERT_EQ(Run({"gerber", board, directory.string(), "--unit", "mm", "--line-width", "0.2", "--mask-margin",
+                   "0.1"})
+                  .status,
+              0);
+    EXPECT_NE(ReadWholeFile(directory / "MAIN-TopCopper.gtl").find("%MOMM*%"), std::string::npos);
+    EXPECT_NE(ReadWholeFile(directory / "MAIN-TopCopper.gtl").find("X1000000000Y0D01*"), std::string::npos)
         << "1000 mm";
-    EXPECT_NE(ReadWholeFile(directory / "MAIN-L6.gbr").find("C,0.200000*%"), std::string::npos);
+    EXPECT_NE(ReadWholeFile(directory / "MAIN-TopSilkscreen.gto").find("C,0.200000*%"), std::string::npos);
+    EXPECT_NE(ReadWholeFile(directory / "MAIN-TopSolderMask.gts").find("C,60.200000*%"), std::string::npos);
 }
 
-TEST_F(Export, DrillTellsPlatedHolesFromBareOnesWithAToolForEachDiameter)
+TEST_F(Export, DrillWritesThePlatedAndTheBareHolesApartWithAToolForEachDiameter)
 {
     const std::string board = Write("MAIN.PCB", kLayeredBoard);
     const auto out = directory / "MAIN.drl";
@@ -290,20 +325,32 @@ TEST_F(Export, DrillTellsPlatedHolesFromBareOnesWithAToolForEachDiameter)
     EXPECT_EQ(ReadWholeFile(out),
               "M48\n"
               "; #@! TF.GenerationSoftware,Veldrin,veldrin-export,1.0\n"
+              "; #@! TF.FileFunction,Plated,1,2,PTH\n"
               "FMAT,2\n"
               "INCH,LZ\n"
               "; #@! TA.AperFunction,Plated,PTH,ComponentDrill\n"
               "T1C0.0300\n"
-              "; #@! TA.AperFunction,NonPlated,NPTH,ComponentDrill\n"
-              "T2C0.0400\n"
               "%\n"
               "G90\n"
               "G05\n"
               "T1\n"
               "X0.6000Y0.7000\n"
-              "T2\n"
-              "X0.4000Y0.3000\n"
+              "T0\n"
+              "M30\n");
+    EXPECT_EQ(ReadWholeFile(directory / "MAIN-NPTH.drl"),
+              "M48\n"
+              "; #@! TF.GenerationSoftware,Veldrin,veldrin-export,1.0\n"
+              "; #@! TF.FileFunction,NonPlated,1,2,NPTH\n"
+              "FMAT,2\n"
+              "INCH,LZ\n"
+              "; #@! TA.AperFunction,NonPlated,NPTH,ComponentDrill\n"
+              "T1C0.0400\n"
+              "%\n"
+              "G90\n"
+              "G05\n"
+              "T1\n"
               "X0.1000Y0.1000\n"
+              "X0.4000Y0.3000\n"
               "T0\n"
               "M30\n");
 }
@@ -340,6 +387,9 @@ TEST_F(Export, SvgDrawsTheLayersShownInTheirColours)
     EXPECT_EQ(picture.find("layer-6"), std::string::npos) << "layer 6 hidden";
     EXPECT_NE(picture.find("layer-7"), std::string::npos) << "layers 12 and 20 draw with layer 7";
     EXPECT_LT(picture.find("layer-7"), picture.find("layer-1")) << "layers draw from 7 down to 0";
+    const std::string bottom = picture.substr(picture.find("<g id=\"layer-2\">"));
+    EXPECT_NE(bottom.find("<circle cx=\"600\" cy=\"700\" r=\"30\" fill=\"#00aaaa\"/>"), std::string::npos)
+        << "the plated pad on the bottom copper too, in its cyan";
     EXPECT_EQ(picture.substr(picture.size() - 7), "</svg>\n");
 }
 
@@ -362,14 +412,26 @@ TEST(ExportOptions, ReadTheViewLayersAndSize)
 TEST(ExportOptions, ReadTheFabricationOptions)
 {
     std::string error;
-    const auto options = ParseExportOptions(
-        {"gerber", "in.pcb", "out", "--unit", "inch", "--layers", "0x3", "--line-width", "0.25"}, error);
+    const auto options =
+        ParseExportOptions({"gerber", "in.pcb", "out", "--unit", "inch", "--layers", "0x3", "--line-width", "0.25",
+                            "--mask-margin", "0", "--legend-width", "0.008", "--stack", "four.stack"},
+                           error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->command, ExportCommand::Gerber);
     EXPECT_EQ(options->unit, BoardUnit::Inch);
     EXPECT_EQ(options->layers, 0x3);
     EXPECT_EQ(options->lineWidth, 0.25);
+    EXPECT_EQ(options->maskMargin, 0.0) << "no margin at all may be asked for";
+    EXPECT_EQ(options->legendWidth, 0.008);
+    EXPECT_EQ(options->stackFile, "four.stack");
     EXPECT_EQ(options->output, "out");
+
+    const auto package = ParseExportOptions({"fab", "in.pcb", "out.zip"}, error);
+    ASSERT_TRUE(package) << error;
+    EXPECT_EQ(package->command, ExportCommand::Fab);
+    EXPECT_FALSE(package->stackFile) << "the default stack";
+    EXPECT_FALSE(package->maskMargin);
+    EXPECT_FALSE(package->legendWidth);
 }
 
 }  // namespace

@@ -2,47 +2,10 @@
 
 #include <cstdio>
 #include <map>
-#include <vector>
 
-#include "tools/export/BoardGeometry.h"
+#include "tools/export/FabricationFiles.h"
 
 namespace {
-
-constexpr int kFirstLayer = 0;
-constexpr int kLastLayer = 15;
-
-struct Tool {
-    bool plated = false;
-    int diameter = 0;  // board units
-    // Plated tools first, each kind by growing diameter.
-    auto operator<=>(const Tool& other) const
-    {
-        if (plated != other.plated) return other.plated <=> plated;
-        return diameter <=> other.diameter;
-    }
-    bool operator==(const Tool&) const = default;
-};
-
-class HoleCollector final : public FigureVisitor {
-public:
-    void Line(int, StrokePoint, StrokePoint) override {}
-    void Trace(int, StrokePoint, StrokePoint, int) override {}
-    void Pad(int layer, StrokePoint centre, int, int inner) override { Add(layer, {true, inner}, centre); }
-    void Hole(int layer, StrokePoint centre, int diameter) override { Add(layer, {false, diameter}, centre); }
-    void Marker(int, StrokePoint) override {}
-    void TextStroke(int, StrokePoint, StrokePoint, int) override {}
-
-    const std::map<Tool, std::vector<StrokePoint>>& Hits() const { return hits_; }
-
-private:
-    void Add(int layer, Tool tool, StrokePoint centre)
-    {
-        if (layer < kFirstLayer || layer > kLastLayer || tool.diameter <= 0) return;
-        hits_[tool].push_back(centre);
-    }
-
-    std::map<Tool, std::vector<StrokePoint>> hits_;
-};
 
 std::string Number(double value, const OutputUnit& unit)
 {
@@ -51,35 +14,51 @@ std::string Number(double value, const OutputUnit& unit)
     return text;
 }
 
-std::string ToolAttribute(const Tool& tool)
+// "Plated,1,2,PTH" or "NonPlated,1,2,NPTH" for a board of two copper layers.
+std::string DrillFunction(bool plated, int copperLayers)
 {
-    return tool.plated ? "; #@! TA.AperFunction,Plated,PTH,ComponentDrill\n"
-                       : "; #@! TA.AperFunction,NonPlated,NPTH,ComponentDrill\n";
+    const std::string span = ",1," + std::to_string(copperLayers) + ",";
+    return plated ? "Plated" + span + "PTH" : "NonPlated" + span + "NPTH";
 }
 
 }  // namespace
 
-std::string DrillFile(const ObjectList& board, BoardUnit boardUnit)
+std::string ExcellonFile(const std::vector<Hole>& holes, bool plated, int copperLayers, BoardUnit boardUnit)
 {
-    HoleCollector collector;
-    VisitFigures(board, collector);
+    std::map<int, std::vector<StrokePoint>> hitsByDiameter;
+    for (const Hole& hole : holes) {
+        if (hole.diameter > 0) hitsByDiameter[hole.diameter].push_back(hole.centre);
+    }
     const OutputUnit unit = OutputUnitOf(boardUnit);
+    const char* const toolFunction = plated ? "; #@! TA.AperFunction,Plated,PTH,ComponentDrill\n"
+                                            : "; #@! TA.AperFunction,NonPlated,NPTH,ComponentDrill\n";
 
     std::string text = "M48\n";
     text += "; #@! TF.GenerationSoftware,Veldrin,veldrin-export,1.0\n";
+    text += "; #@! TF.FileFunction," + DrillFunction(plated, copperLayers) + "\n";
     text += "FMAT,2\n";
     text += unit.metric ? "METRIC,LZ\n" : "INCH,LZ\n";
     int number = 1;
-    for (const auto& [tool, hits] : collector.Hits()) {
-        text += ToolAttribute(tool);
-        text += "T" + std::to_string(number++) + "C" + Number(tool.diameter, unit) + "\n";
+    for (const auto& [diameter, hits] : hitsByDiameter) {
+        text += toolFunction;
+        text += "T" + std::to_string(number++) + "C" + Number(diameter, unit) + "\n";
     }
     text += "%\nG90\nG05\n";
     number = 1;
-    for (const auto& [tool, hits] : collector.Hits()) {
+    for (const auto& [diameter, hits] : hitsByDiameter) {
         text += "T" + std::to_string(number++) + "\n";
         for (const StrokePoint& hit : hits) text += "X" + Number(hit.x, unit) + "Y" + Number(hit.y, unit) + "\n";
     }
     text += "T0\nM30\n";
     return text;
+}
+
+std::vector<FabricationFile> DrillFiles(const MadeBoard& made, BoardUnit unit, std::string_view stem)
+{
+    const int copper = static_cast<int>(made.stack.CopperLayers().size());
+    const std::string name(stem);
+    return {{name + "-PTH.drl", DrillFunction(true, copper), "Positive",
+             ExcellonFile(made.PlatedHoles(), true, copper, unit)},
+            {name + "-NPTH.drl", DrillFunction(false, copper), "Positive",
+             ExcellonFile(made.nonPlatedHoles, false, copper, unit)}};
 }

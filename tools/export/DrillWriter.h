@@ -1,16 +1,15 @@
-// The Excellon drill file of a board: every hole at its absolute place.
+// Excellon drill files: the holes of one kind (plated or not) at their absolute places.
 //
-// The holes of pads are plated, holes (pins whose three diameters are equal) are not. Each
-// tool drills one diameter with one plating, so a diameter used both ways has two tools;
-// an attribute comment above each tool says which ("; #@! TA.AperFunction,Plated,PTH,...").
-// No file function is written: it would name the copper layers the holes join, and a board
-// file does not say which of its layers are copper. Pins on layers 0 to 15 count.
+// Each tool drills one diameter; tools come by growing diameter. The file attributes say the
+// file's function (the kind and the copper layers the holes go through, 1 to n) and each
+// tool's aperture function, as the standard comments ("; #@! TF.FileFunction,Plated,1,2,PTH",
+// "; #@! TA.AperFunction,Plated,PTH,ComponentDrill") that Excellon readers pass over.
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "fabrication/MadeBoard.h"
 #include "tools/export/OutputUnits.h"
 
-class ObjectList;
-
-std::string DrillFile(const ObjectList& board, BoardUnit unit);
+std::string ExcellonFile(const std::vector<Hole>& holes, bool plated, int copperLayers, BoardUnit unit);

@@ -1,7 +1,8 @@
 // veldrin-export: board files without the editor's screen. Checks a board file, draws it
 // into a PNG or SVG picture, writes it back as the editor saves it, or writes the Gerber and
-// Excellon files a board house makes it from.
+// Excellon files a board house makes it from, one by one or as one archive.
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <new>
@@ -11,19 +12,23 @@
 #include "files/BoardFile.h"
 #include "files/BoardParser.h"
 #include "files/SafeFile.h"
+#include "fabrication/MadeBoard.h"
 #include "model/ObjectList.h"
 #include "tools/export/BoardPicture.h"
-#include "tools/export/DrillWriter.h"
+#include "tools/export/BoardProblems.h"
 #include "tools/export/ExportOptions.h"
-#include "tools/export/GerberWriter.h"
+#include "tools/export/FabricationFiles.h"
 #include "tools/export/ObjectCounts.h"
+#include "tools/export/Package.h"
 #include "tools/export/SvgWriter.h"
+#include "tools/export/ZipArchive.h"
 
 namespace {
 
 constexpr int kClean = 0;
 constexpr int kReaderError = 1;
 constexpr int kCannotOpen = 2;
+constexpr int kCannotMake = 3;
 
 // The board lives until the program ends, as the editor's does: taking apart a board of
 // many thousand objects only to end the process would cost time for nothing. It is built in
@@ -58,9 +63,31 @@ bool WriteOutput(const std::string& path, const std::string& text)
     return true;
 }
 
-// One Gerber file per layer into the directory, made when missing; the files are named after
-// the board: BOARD-L1.gbr for layer 1 of BOARD.PCB.
-bool WriteGerberFiles(const ObjectList& board, const ExportOptions& options)
+FabricationSettings SettingsOf(const ExportOptions& options)
+{
+    return {options.unit, options.lineWidth, options.maskMargin, options.legendWidth, options.layers};
+}
+
+// The name the board's files take: BOARD for BOARD.PCB.
+std::string StemOf(const ExportOptions& options)
+{
+    return std::filesystem::path(options.input).stem().string();
+}
+
+// Tells the user what is wrong; false when nothing may be written.
+bool Report(const BoardProblems& problems, const std::string& board)
+{
+    for (const std::string& problem : problems.fatal) {
+        std::cerr << "veldrin-export: " << board << ": " << problem << "\n";
+    }
+    for (const std::string& warning : problems.warnings) {
+        std::cerr << "veldrin-export: " << board << ": warning: " << warning << "\n";
+    }
+    return problems.fatal.empty();
+}
+
+// The Gerber files into the directory, made when missing.
+bool WriteGerberFiles(const MadeBoard& made, const ExportOptions& options)
 {
     const std::filesystem::path directory(options.output);
     std::error_code error;
@@ -70,17 +97,72 @@ bool WriteGerberFiles(const ObjectList& board, const ExportOptions& options)
         std::cerr << "veldrin-export: cannot write into " << options.output << ": " << reason << "\n";
         return false;
     }
-    const std::string stem = std::filesystem::path(options.input).stem().string();
-    const GerberSettings settings{options.unit, options.layers, options.lineWidth};
-    for (const auto& [layer, text] : GerberLayers(board, settings)) {
-        const std::string name = stem + "-L" + std::to_string(layer) + ".gbr";
-        if (!WriteOutput((directory / name).string(), text)) return false;
+    std::vector<FabricationFile> files = GerberFiles(made, SettingsOf(options), StemOf(options));
+    for (FabricationFile& file : DocumentationFiles(made, SettingsOf(options), StemOf(options))) {
+        files.push_back(std::move(file));
+    }
+    for (const FabricationFile& file : files) {
+        if (!WriteOutput((directory / file.name).string(), file.text)) return false;
     }
     return true;
 }
 
+// The plated holes to the output, the non-plated ones beside it: OUT-NPTH.drl for OUT.drl.
+bool WriteDrillFiles(const MadeBoard& made, const ExportOptions& options)
+{
+    const std::vector<FabricationFile> files = DrillFiles(made, options.unit, StemOf(options));
+    const std::filesystem::path plated(options.output);
+    const std::filesystem::path nonPlated =
+        plated.parent_path() / (plated.stem().string() + "-NPTH" + plated.extension().string());
+    return WriteOutput(plated.string(), files[0].text) && WriteOutput(nonPlated.string(), files[1].text);
+}
+
+// The whole package as one zip archive, made in memory and written in one safe write.
+bool WritePackage(const MadeBoard& made, const ExportOptions& options)
+{
+    const std::vector<FabricationFile> files =
+        FabricationPackage(made, SettingsOf(options), StemOf(options), std::time(nullptr));
+    std::vector<ZipEntry> entries;
+    for (const FabricationFile& file : files) entries.push_back({file.name, file.text});
+    std::string error;
+    const std::optional<std::string> archive = ZipArchiveBytes(entries, error);
+    if (!archive) {
+        std::cerr << "veldrin-export: cannot make the archive " << options.output << ": " << error << "\n";
+        return false;
+    }
+    return WriteOutput(options.output, *archive);
+}
+
+// The fabrication commands: the board as made with the stack, checked, then written.
+int RunFabrication(const ObjectList& board, const LayerStack& stack, const ExportOptions& options, int status)
+{
+    const MadeBoard made = MakeBoard(board, stack);
+    const bool package = options.command == ExportCommand::Fab;
+    const bool profile = package || options.command == ExportCommand::Gerber;
+    if (!Report(ProblemsOf(made, {package, profile}), options.input)) return kCannotMake;
+    switch (options.command) {
+    case ExportCommand::Fab: return WritePackage(made, options) ? status : kCannotOpen;
+    case ExportCommand::Gerber: return WriteGerberFiles(made, options) ? status : kCannotOpen;
+    default: return WriteDrillFiles(made, options) ? status : kCannotOpen;
+    }
+}
+
+// The stack the options name: the file's, or the default; none, with the reason told, when
+// the file cannot be read or is not a stack.
+std::optional<LayerStack> StackOf(const ExportOptions& options)
+{
+    if (!options.stackFile) return LayerStack::Default();
+    std::string error;
+    std::optional<LayerStack> stack = LoadLayerStack(*options.stackFile, error);
+    if (!stack) std::cerr << "veldrin-export: bad layer stack: " << error << "\n";
+    return stack;
+}
+
 int Run(const ExportOptions& options)
 {
+    // A wrong stack is told before a large board is read.
+    const std::optional<LayerStack> stack = StackOf(options);
+    if (!stack) return kCannotOpen;
     ObjectList& board = ProgramBoard();
     Board = &board;  // copies and components reach the board through this
     int parseErrors = 0;
@@ -109,12 +191,12 @@ int Run(const ExportOptions& options)
             return kCannotOpen;
         }
         return status;
+    case ExportCommand::Fab:
     case ExportCommand::Gerber:
-        return WriteGerberFiles(board, options) ? status : kCannotOpen;
     case ExportCommand::Drill:
-        return WriteOutput(options.output, DrillFile(board, options.unit)) ? status : kCannotOpen;
+        return RunFabrication(board, *stack, options, status);
     case ExportCommand::Svg:
-        return WriteOutput(options.output, SvgPicture(board, options.layers)) ? status : kCannotOpen;
+        return WriteOutput(options.output, SvgPicture(board, options.layers, *stack)) ? status : kCannotOpen;
     case ExportCommand::Help:
         break;
     }

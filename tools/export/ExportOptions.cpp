@@ -9,9 +9,12 @@ const char* const kExportUsage =
     "usage: veldrin-export check BOARD.PCB\n"
     "       veldrin-export png BOARD.PCB OUT.png [--view X Y W H] [--layers MASK] [--size WxH]\n"
     "       veldrin-export pcb BOARD.PCB OUT.PCB\n"
-    "       veldrin-export gerber BOARD.PCB OUTDIR [--unit mil|mm|inch] [--layers MASK] [--line-width N]\n"
-    "       veldrin-export drill BOARD.PCB OUT.drl [--unit mil|mm|inch]\n"
-    "       veldrin-export svg BOARD.PCB OUT.svg [--layers MASK]\n"
+    "       veldrin-export fab BOARD.PCB OUT.zip [--stack FILE] [--unit mil|mm|inch] [--line-width N]\n"
+    "                          [--mask-margin N] [--legend-width N]\n"
+    "       veldrin-export gerber BOARD.PCB OUTDIR [--stack FILE] [--unit mil|mm|inch] [--layers MASK]\n"
+    "                          [--line-width N] [--mask-margin N] [--legend-width N]\n"
+    "       veldrin-export drill BOARD.PCB OUT.drl [--stack FILE] [--unit mil|mm|inch]\n"
+    "       veldrin-export svg BOARD.PCB OUT.svg [--stack FILE] [--layers MASK]\n"
     "       veldrin-export --help\n"
     "\n"
     "  check  reads the board, prints the reader's messages, then one line per object\n"
@@ -24,16 +27,26 @@ const char* const kExportUsage =
     "         0x hex; bit n shows layer n, bit 7 also layers 8 to 15); default all.\n"
     "         --size is the picture's size in pixels; default 640x480.\n"
     "  pcb    reads the board and writes it back as the editor saves it.\n"
-    "  gerber writes one RS-274X file per layer 0 to 15 that the mask shows and that\n"
-    "         has artwork (holes go to the drill file), named BOARD-Ln.gbr, into OUTDIR\n"
-    "         (made when missing).\n"
-    "         --unit says what one board unit is (default mil); --line-width is the\n"
-    "         width of lines in board units (default 10 mil, 0.254 mm).\n"
-    "  drill  writes one Excellon file: a tool per hole diameter, the holes of pads\n"
-    "         plated, bare holes not plated.\n"
-    "  svg    draws the board as a vector picture in the layer colours.\n"
+    "  fab    writes one zip archive to send a board house: copper, solder mask, legend\n"
+    "         and outline Gerber files, plated and non-plated drill files and a Gerber\n"
+    "         job file, each named by its role (BOARD-TopCopper.gtl, BOARD-PTH.drl, ...).\n"
+    "         Status 3, and nothing written, for a board with no copper or no outline.\n"
+    "  gerber writes the Gerber files of the archive into OUTDIR (made when missing),\n"
+    "         those whose layer the mask shows, and one for each documentation layer\n"
+    "         with artwork (BOARD-Documentation3.gbr).\n"
+    "  drill  writes the plated holes to OUT.drl and the non-plated ones beside it\n"
+    "         (OUT-NPTH.drl), a tool per hole diameter.\n"
+    "  svg    draws the board as a vector picture in the layer colours, each plated pad\n"
+    "         on every copper layer as the board is made.\n"
     "\n"
-    "Status 2 also for bad arguments and for output that cannot be written.\n";
+    "  --stack names a layer stack file (default: 1 top copper, 2 bottom copper, 5 bottom\n"
+    "  legend, 6 top legend, 7 outline). --unit says what one board unit is (default\n"
+    "  mil). In board units: --line-width, the width of lines (default 10 mil);\n"
+    "  --mask-margin, how far a solder mask opening reaches past its pad (default 2 mil);\n"
+    "  --legend-width, the narrowest legend stroke (default 6 mil).\n"
+    "\n"
+    "Status 2 also for bad arguments, a stack file that cannot be read or is wrong, and\n"
+    "output that cannot be written.\n";
 
 namespace {
 
@@ -74,11 +87,38 @@ bool ParseUnit(const std::string& text, BoardUnit& unit)
     return false;
 }
 
-// A positive number of board units, decimals allowed ("0.2" with millimetres).
-bool ParseWidth(const std::string& text, double& width)
+// A number of board units, decimals allowed ("0.2" with millimetres), above 0 or, where
+// `zeroAllowed`, from 0.
+bool ParseLength(const std::string& text, bool zeroAllowed, std::optional<double>& length)
 {
-    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), width);
-    return failure == std::errc() && end == text.data() + text.size() && width > 0 && width <= SHRT_MAX;
+    double value = 0;
+    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const bool fits = failure == std::errc() && end == text.data() + text.size() && value <= SHRT_MAX &&
+                      (value > 0 || (zeroAllowed && value == 0));
+    if (fits) length = value;
+    return fits;
+}
+
+// The options that take a length in board units.
+struct LengthOption {
+    std::string_view name;
+    bool zeroAllowed;
+    std::optional<double> ExportOptions::*field;
+    const char* error;
+};
+
+constexpr LengthOption kLengthOptions[] = {
+    {"--line-width", false, &ExportOptions::lineWidth, "--line-width takes a positive number of board units"},
+    {"--legend-width", false, &ExportOptions::legendWidth, "--legend-width takes a positive number of board units"},
+    {"--mask-margin", true, &ExportOptions::maskMargin, "--mask-margin takes a number of board units from 0"},
+};
+
+const LengthOption* LengthOptionNamed(std::string_view name)
+{
+    for (const LengthOption& option : kLengthOptions) {
+        if (option.name == name) return &option;
+    }
+    return nullptr;
 }
 
 // The options after the two file names; `allowed` holds the names that this command takes.
@@ -121,13 +161,13 @@ bool ParseCommandOptions(const std::vector<std::string>& rest, const std::vector
                 error = "--unit takes mil, mm or inch";
                 return false;
             }
-        } else if (option == "--line-width" && left >= 1) {
-            double width = 0;
-            if (!ParseWidth(rest[++i], width)) {
-                error = "--line-width takes a positive number of board units";
+        } else if (const LengthOption* length = LengthOptionNamed(option); length && left >= 1) {
+            if (!ParseLength(rest[++i], length->zeroAllowed, options.*length->field)) {
+                error = length->error;
                 return false;
             }
-            options.lineWidth = width;
+        } else if (option == "--stack" && left >= 1) {
+            options.stackFile = rest[++i];
         } else {
             error = "unknown or incomplete option: " + option;
             return false;
@@ -147,9 +187,13 @@ const std::vector<CommandForm> kCommandForms = {
     {"check", ExportCommand::Check, {}, 1},
     {"pcb", ExportCommand::Pcb, {}, 2},
     {"png", ExportCommand::Png, {"--view", "--layers", "--size"}, 2},
-    {"gerber", ExportCommand::Gerber, {"--unit", "--layers", "--line-width"}, 2},
-    {"drill", ExportCommand::Drill, {"--unit"}, 2},
-    {"svg", ExportCommand::Svg, {"--layers"}, 2},
+    {"fab", ExportCommand::Fab, {"--stack", "--unit", "--line-width", "--mask-margin", "--legend-width"}, 2},
+    {"gerber",
+     ExportCommand::Gerber,
+     {"--stack", "--unit", "--layers", "--line-width", "--mask-margin", "--legend-width"},
+     2},
+    {"drill", ExportCommand::Drill, {"--stack", "--unit"}, 2},
+    {"svg", ExportCommand::Svg, {"--stack", "--layers"}, 2},
 };
 
 }  // namespace

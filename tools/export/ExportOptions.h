@@ -9,7 +9,7 @@
 #include "tools/export/BoardPicture.h"
 #include "tools/export/OutputUnits.h"
 
-enum class ExportCommand { Help, Check, Png, Pcb, Gerber, Drill, Svg };
+enum class ExportCommand { Help, Check, Png, Pcb, Gerber, Drill, Svg, Fab };
 
 struct ExportOptions {
     ExportCommand command = ExportCommand::Help;
@@ -19,8 +19,11 @@ struct ExportOptions {
     std::uint16_t layers = 0xFFFF;
     int width = 640;
     int height = 480;
-    BoardUnit unit = BoardUnit::Mil;      // what one board unit is, for gerber and drill
+    BoardUnit unit = BoardUnit::Mil;      // what one board unit is, for the fabrication files
     std::optional<double> lineWidth;      // board units; none: the default line width
+    std::optional<double> maskMargin;     // board units; none: the default solder mask margin
+    std::optional<double> legendWidth;    // board units; none: the default narrowest legend stroke
+    std::optional<std::string> stackFile; // none: the default layer stack
 };
 
 // The options, or none with `error` saying what is wrong.

@@ -3,7 +3,7 @@
 namespace {
 
 constexpr double kMillimetresPerInch = 25.4;
-constexpr double kDefaultLineWidthInches = 0.010;
+constexpr double kMilsPerInch = 1000;
 
 }  // namespace
 
@@ -24,10 +24,25 @@ OutputUnit OutputUnitOf(BoardUnit unit)
     case BoardUnit::Inch: return {false, 1.0};
     case BoardUnit::Mil: break;
     }
-    return {false, 0.001};
+    return {false, 1 / kMilsPerInch};
 }
 
-double DefaultLineWidth(const OutputUnit& unit)
+double MillimetresPerBoardUnit(BoardUnit unit)
 {
-    return unit.metric ? kDefaultLineWidthInches * kMillimetresPerInch : kDefaultLineWidthInches;
+    switch (unit) {
+    case BoardUnit::Millimetre: return 1.0;
+    case BoardUnit::Inch: return kMillimetresPerInch;
+    case BoardUnit::Mil: break;
+    }
+    return kMillimetresPerInch / kMilsPerInch;
+}
+
+double BoardUnitsFromMils(double mils, BoardUnit unit)
+{
+    switch (unit) {
+    case BoardUnit::Millimetre: return mils * kMillimetresPerInch / kMilsPerInch;
+    case BoardUnit::Inch: return mils / kMilsPerInch;
+    case BoardUnit::Mil: break;
+    }
+    return mils;
 }

@@ -18,7 +18,9 @@ struct OutputUnit {
 
 OutputUnit OutputUnitOf(BoardUnit unit);
 
-// The width of lines (vectors) when none is given: 10 mil (0.254 mm), in output units. Lines
-// have no width of their own; 10 mil is a common width for artwork lines and legend print
-// that board houses make reliably.
-double DefaultLineWidth(const OutputUnit& unit);
+// How many millimetres one board unit is.
+double MillimetresPerBoardUnit(BoardUnit unit);
+
+// A length given in mils, in board units: the defaults of widths and margins are mils, the
+// sizes board houses state theirs in.
+double BoardUnitsFromMils(double mils, BoardUnit unit);

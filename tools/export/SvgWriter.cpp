@@ -6,7 +6,8 @@
 #include <cstdio>
 
 #include "kit/Palette.h"
-#include "tools/export/BoardGeometry.h"
+#include "fabrication/BoardGeometry.h"
+#include "fabrication/PinKinds.h"
 #include "view/Colours.h"
 
 namespace {
@@ -31,7 +32,7 @@ std::string Number(double value)
 
 class SvgCollector final : public FigureVisitor {
 public:
-    explicit SvgCollector(std::uint16_t layers) : layers_(layers) {}
+    SvgCollector(std::uint16_t layers, const LayerStack& stack) : layers_(layers), stack_(stack) {}
 
     void Line(int layer, StrokePoint from, StrokePoint to) override { Hairline(layer, from, to); }
     void Trace(int layer, StrokePoint from, StrokePoint to, int width) override
@@ -42,11 +43,16 @@ public:
         Reach(from, width / 2.0);
         Reach(to, width / 2.0);
     }
+    // A plated pad is drawn where it was drawn and on every copper layer, as it is made.
     void Pad(int layer, StrokePoint centre, int outer, int inner) override
     {
         if (outer <= 0) return;
-        Element(layer, Circle(centre, outer, "fill=\"" + Colour(layer) + "\""));
-        if (inner > 0) Element(layer, Circle(centre, inner, "fill=\"black\""));
+        PadOn(layer, centre, outer, inner);
+        if (PadIsPlated(inner)) {
+            for (const int copper : stack_.CopperLayers()) {
+                if (copper != layer) PadOn(copper, centre, outer, inner);
+            }
+        }
         Reach(centre, outer / 2.0);
     }
     void Hole(int layer, StrokePoint centre, int diameter) override
@@ -78,6 +84,11 @@ private:
         return "<circle cx=\"" + Number(centre.x) + "\" cy=\"" + Number(centre.y) + "\" r=\"" + Number(diameter / 2.0) +
                "\" " + paint + "/>";
     }
+    void PadOn(int layer, StrokePoint centre, int outer, int inner)
+    {
+        Element(layer, Circle(centre, outer, "fill=\"" + Colour(layer) + "\""));
+        if (inner > 0) Element(layer, Circle(centre, inner, "fill=\"black\""));
+    }
     void Hairline(int layer, StrokePoint from, StrokePoint to)
     {
         Element(layer, "<line " + Ends(from, to) + " stroke=\"" + Colour(layer) + "\" stroke-linecap=\"round\"" +
@@ -101,6 +112,7 @@ private:
     }
 
     std::uint16_t layers_;
+    const LayerStack& stack_;
     std::array<std::string, kPasses> passes_;
     bool shown_ = false;
     double left_ = DBL_MAX, bottom_ = DBL_MAX, right_ = -DBL_MAX, top_ = -DBL_MAX;
@@ -137,9 +149,9 @@ std::string SvgCollector::Picture() const
 
 }  // namespace
 
-std::string SvgPicture(const ObjectList& board, std::uint16_t layers)
+std::string SvgPicture(const ObjectList& board, std::uint16_t layers, const LayerStack& stack)
 {
-    SvgCollector collector(layers);
+    SvgCollector collector(layers, stack);
     VisitFigures(board, collector);
     return collector.Picture();
 }

@@ -1,5 +1,6 @@
-#include "tools/export/BoardGeometry.h"
+#include "fabrication/BoardGeometry.h"
 
+#include "fabrication/PinKinds.h"
 #include "model/ObjectList.h"
 #include "model/PinObject.h"
 #include "model/TextObject.h"
@@ -16,12 +17,11 @@ StrokePoint At(std::int16_t x, std::int16_t y)
 void VisitPin(const PinObject& pin, FigureVisitor& visitor)
 {
     const StrokePoint centre = At(pin.X(), pin.Y());
-    if (pin.IsMarker()) {
-        visitor.Marker(pin.Layer(), centre);
-    } else if (pin.IsHole()) {
-        visitor.Hole(pin.Layer(), centre, pin.OuterDiameter());
-    } else {
-        visitor.Pad(pin.Layer(), centre, pin.OuterDiameter(), pin.InnerDiameter());
+    switch (KindOfPin(pin)) {
+    case PinKind::Marker: visitor.Marker(pin.Layer(), centre); break;
+    case PinKind::NonPlatedHole: visitor.Hole(pin.Layer(), centre, pin.OuterDiameter()); break;
+    case PinKind::PlatedPad:
+    case PinKind::SurfacePad: visitor.Pad(pin.Layer(), centre, pin.OuterDiameter(), pin.InnerDiameter()); break;
     }
 }
 

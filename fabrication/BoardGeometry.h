@@ -1,4 +1,5 @@
-// A walk over a board's figures at their absolute places, for the fabrication outputs.
+// A walk over a board's figures at their absolute places, as they are drawn, for the
+// fabrication outputs and the board as it is made (MadeBoard.h).
 //
 // Component members are stored where they lie on the board (moving a component moves its
 // members), so the walk reaches them through the member lists at any depth and gives them
@@ -20,7 +21,8 @@ public:
     virtual void Line(int layer, StrokePoint from, StrokePoint to) = 0;
     // A trace: a band of `width` with round ends.
     virtual void Trace(int layer, StrokePoint from, StrokePoint to, int width) = 0;
-    // A pad: a disc of `outer` diameter with a hole of `inner` diameter (none when 0 or less).
+    // A pad: a disc of `outer` diameter with a hole of `inner` diameter (none when 0 or less:
+    // a surface pad; otherwise a plated pad, PinKinds.h).
     virtual void Pad(int layer, StrokePoint centre, int outer, int inner) = 0;
     // A hole (all three diameters equal): no copper, a hole of `diameter`.
     virtual void Hole(int layer, StrokePoint centre, int diameter) = 0;

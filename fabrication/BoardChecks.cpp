@@ -1,0 +1,76 @@
+#include "fabrication/BoardChecks.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+namespace {
+
+bool IsOutlineStroke(const Stroke& stroke)
+{
+    return stroke.kind == StrokeKind::Line || stroke.kind == StrokeKind::Trace;
+}
+
+std::vector<Stroke> OutlineStrokes(const MadeBoard& made)
+{
+    std::vector<Stroke> strokes;
+    const std::optional<int> outline = made.stack.LayerOf(LayerRole::Outline);
+    if (!outline) return strokes;
+    for (const Stroke& stroke : made.FiguresOf(*outline).strokes) {
+        if (IsOutlineStroke(stroke)) strokes.push_back(stroke);
+    }
+    return strokes;
+}
+
+}  // namespace
+
+bool HasCopper(const MadeBoard& made)
+{
+    const std::vector<int>& copper = made.stack.CopperLayers();
+    return std::any_of(copper.begin(), copper.end(), [&](int layer) { return !made.FiguresOf(layer).Empty(); });
+}
+
+bool HasOutline(const MadeBoard& made)
+{
+    return !OutlineStrokes(made).empty();
+}
+
+std::vector<StrokePoint> OpenOutlineEnds(const MadeBoard& made)
+{
+    std::map<std::pair<double, double>, int> endsAt;
+    for (const Stroke& stroke : OutlineStrokes(made)) {
+        if (stroke.from.x == stroke.to.x && stroke.from.y == stroke.to.y) continue;
+        ++endsAt[{stroke.from.x, stroke.from.y}];
+        ++endsAt[{stroke.to.x, stroke.to.y}];
+    }
+    std::vector<StrokePoint> open;
+    for (const auto& [point, count] : endsAt) {
+        if (count == 1) open.push_back({point.first, point.second});
+    }
+    return open;
+}
+
+std::vector<Pad> RinglessPads(const MadeBoard& made)
+{
+    std::vector<Pad> ringless;
+    for (const Pad& pad : made.throughPads) {
+        if (pad.outer <= pad.hole) ringless.push_back(pad);
+    }
+    return ringless;
+}
+
+std::optional<OutlineBox> BoxOfOutline(const MadeBoard& made)
+{
+    const std::vector<Stroke> strokes = OutlineStrokes(made);
+    if (strokes.empty()) return std::nullopt;
+    OutlineBox box{strokes.front().from.x, strokes.front().from.y, strokes.front().from.x, strokes.front().from.y};
+    for (const Stroke& stroke : strokes) {
+        for (const StrokePoint point : {stroke.from, stroke.to}) {
+            box.left = std::min(box.left, point.x);
+            box.bottom = std::min(box.bottom, point.y);
+            box.right = std::max(box.right, point.x);
+            box.top = std::max(box.top, point.y);
+        }
+    }
+    return box;
+}
