@@ -17,8 +17,8 @@
 
 namespace {
 
-// Entry 0 is the Board, so components nest at most 24 deep.
-constexpr std::size_t kContainerCapacity = 25;
+// Entry 0 is the Board, then one member list per component level.
+constexpr std::size_t kContainerCapacity = kDeepestNesting + 1;
 // One open object per nesting level and one more; the container stack binds first.
 constexpr std::size_t kOpenObjectCapacity = 100;
 static_assert(kOpenObjectCapacity > kContainerCapacity);
@@ -31,8 +31,11 @@ struct Parser {
     int currentToken = END_OF_INPUT;
     // Unexpected tokens met where a record should start.
     int errorCount = 0;
-    // Messages printed during this reading.
+    // Messages printed during this reading, and the first of them.
     int messageCount = 0;
+    const char* firstMessage = nullptr;
+    // Why the reading ended before "QUIT", if it did.
+    std::string stopReason;
     // Set when the reading must end at once (an error, no memory); every reader unwinds.
     bool stopped = false;
     // The objects whose records are being read, innermost on top. They belong to the
@@ -49,7 +52,7 @@ Parser parser;
 
 void Print(const char* message)
 {
-    ++parser.messageCount;
+    if (parser.messageCount++ == 0) parser.firstMessage = message;
     std::fputs(message, stdout);
 }
 
@@ -57,6 +60,42 @@ void Stop()
 {
     parser.currentToken = QUIT;
     parser.stopped = true;
+}
+
+// Stops the reading as an error, for the reason given.
+void StopWithError(std::string reason)
+{
+    ++parser.errorCount;
+    parser.stopReason = std::move(reason);
+    Stop();
+}
+
+// How the user knows a token that cannot start a record.
+std::string TokenName(int token)
+{
+    switch (token) {
+    case LEVEL: return "\"LEVEL\"";
+    case NAME: return "\"name\"";
+    case NUMBER: return "a number";
+    case POSITION: return "\"position\"";
+    case WIDTH: return "\"width\"";
+    case XORG: return "\"xorg\"";
+    case YORG: return "\"yorg\"";
+    case XLEN: return "\"xlen\"";
+    case YLEN: return "\"ylen\"";
+    case NUL_CHARACTER: return "a NUL byte";
+    default: break;
+    }
+    if (token > ' ' && token < 127) return std::string("\"") + static_cast<char>(token) + "\"";
+    char code[16];
+    std::snprintf(code, sizeof code, "byte %d", token);
+    return code;
+}
+
+std::string UnexpectedToken(int token)
+{
+    if (token == END_OF_INPUT) return "The file ends before \"QUIT\".";
+    return "Unexpected " + TokenName(token) + " where a record should start.";
 }
 
 // A value is the number of the next token, whatever that token is: a token that is not a
@@ -100,6 +139,7 @@ Object* OpenObject(Arguments... arguments)
 {
     std::unique_ptr<Object> object(new (std::nothrow) Object(arguments...));
     if (!object) {
+        parser.stopReason = "Out of memory.";
         Stop();
         return nullptr;
     }
@@ -229,8 +269,7 @@ void ReadRecord(BodyReader readBody, Object* object)
 void ReadComponentRecord()
 {
     if (parser.containerCount == kContainerCapacity) {
-        ++parser.errorCount;
-        Stop();
+        StopWithError("Components nest deeper than " + std::to_string(kDeepestNesting) + " levels.");
         return;
     }
     ComplexObject* component = OpenObject<ComplexObject>(0, 0);
@@ -249,6 +288,8 @@ void StartReading(ObjectList& board)
     parser.containerCount = 1;
     parser.errorCount = 0;
     parser.messageCount = 0;
+    parser.firstMessage = nullptr;
+    parser.stopReason.clear();
     parser.stopped = false;
     parser.currentToken = END_OF_INPUT;
     parser.text.reserve(kTextCapacity);
@@ -259,6 +300,16 @@ void StartReading(ObjectList& board)
 int ParserMessageCount()
 {
     return parser.messageCount;
+}
+
+const char* FirstParserMessage()
+{
+    return parser.firstMessage;
+}
+
+const std::string& ParserStopReason()
+{
+    return parser.stopReason;
 }
 
 int ParseBoard()
@@ -301,9 +352,6 @@ void ParseRecord(int token)
     case CONIC: ReadRecord(ReadConicBody, OpenObject<ConicObject>(0, 0, 0)); break;
     case COMPLEX: ReadComponentRecord(); break;
     case QUIT: break;
-    default:
-        ++parser.errorCount;
-        Stop();
-        break;
+    default: StopWithError(UnexpectedToken(token)); break;
     }
 }

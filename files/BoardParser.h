@@ -8,7 +8,13 @@
 // on; an unexpected token where a record should start counts one error and ends it.
 #pragma once
 
+#include <string>
+
 class ObjectList;
+
+// How deep components may nest in a file: a component this many levels inside others is
+// read, one deeper ends the reading as an error.
+inline constexpr int kDeepestNesting = 24;
 class ScannerInput;
 
 // Reads records until "QUIT" or an error, into the Board; returns the error count. The
@@ -21,8 +27,12 @@ int ParseBoardInto(ObjectList& list);
 // into `list` and lets go of the input again. Returns the error count.
 int ReadBoard(ScannerInput& input, ObjectList& list);
 
-// How many messages the last reading printed.
+// How many messages the last reading printed, and the first of them (none: null).
 int ParserMessageCount();
+const char* FirstParserMessage();
+// Why the last reading ended as an error, in words for the user ("Unexpected "}" where a
+// record should start."); empty when it ended at "QUIT".
+const std::string& ParserStopReason();
 
 // Handles one record whose keyword token has just been read, during a reading; used by
 // ParseBoard and by the component body reader for members.
