@@ -10,34 +10,7 @@
 #include "files/RegularFile.h"
 #include "model/BoardWriter.h"
 #include "model/ObjectList.h"
-#include "files/Scanner.h"
 #include "files/ScannerInputs.h"
-
-namespace {
-
-const char* ScannerFailureText(ScannerFailure failure)
-{
-    switch (failure) {
-    case ScannerFailure::TokenTooLong: return "A number is longer than the reader takes.";
-    case ScannerFailure::ReadFailed: return "The file could not be read.";
-    case ScannerFailure::Internal: return "The reader failed.";
-    case ScannerFailure::None: break;
-    }
-    return nullptr;
-}
-
-// The reader's first message, then why the reading ended early. A failure of the scanner
-// comes before the parser's reason, which is then only its consequence (the input ended).
-std::string ReadingProblem()
-{
-    std::string problem = FirstParserMessage() ? FirstParserMessage() : "";
-    const char* failure = ScannerFailureText(LastScannerFailure());
-    const std::string reason = failure ? std::string(failure) : ParserStopReason();
-    if (!problem.empty() && !reason.empty()) problem += " ";
-    return problem + reason;
-}
-
-}  // namespace
 
 ReadResult ReadBoardFile(const std::string& path, ObjectList& list)
 {

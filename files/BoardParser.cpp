@@ -50,9 +50,12 @@ struct Parser {
 
 Parser parser;
 
+// Messages printed after the scanner failed follow from the failure; they are not the
+// problem to name.
 void Print(const char* message)
 {
-    if (parser.messageCount++ == 0) parser.firstMessage = message;
+    if (!parser.firstMessage && LastScannerFailure() == ScannerFailure::None) parser.firstMessage = message;
+    ++parser.messageCount;
     std::fputs(message, stdout);
 }
 
@@ -62,11 +65,25 @@ void Stop()
     parser.stopped = true;
 }
 
-// Stops the reading as an error, for the reason given.
+// What ended the input early, in words for the user.
+const char* ScannerFailureText(ScannerFailure failure)
+{
+    switch (failure) {
+    case ScannerFailure::TokenTooLong: return "A number is longer than the reader takes.";
+    case ScannerFailure::ReadFailed: return "The file could not be read.";
+    case ScannerFailure::Internal: return "The reader failed.";
+    case ScannerFailure::None: break;
+    }
+    return "";
+}
+
+// Stops the reading as an error, for the reason given; once the scanner has failed, the
+// error only follows from that, and the failure is the reason.
 void StopWithError(std::string reason)
 {
     ++parser.errorCount;
-    parser.stopReason = std::move(reason);
+    const ScannerFailure failure = LastScannerFailure();
+    parser.stopReason = failure == ScannerFailure::None ? std::move(reason) : ScannerFailureText(failure);
     Stop();
 }
 
@@ -302,14 +319,11 @@ int ParserMessageCount()
     return parser.messageCount;
 }
 
-const char* FirstParserMessage()
+std::string ReadingProblem()
 {
-    return parser.firstMessage;
-}
-
-const std::string& ParserStopReason()
-{
-    return parser.stopReason;
+    std::string problem = parser.firstMessage ? parser.firstMessage : "";
+    if (!problem.empty() && !parser.stopReason.empty()) problem += " ";
+    return problem + parser.stopReason;
 }
 
 int ParseBoard()

@@ -27,12 +27,12 @@ int ParseBoardInto(ObjectList& list);
 // into `list` and lets go of the input again. Returns the error count.
 int ReadBoard(ScannerInput& input, ObjectList& list);
 
-// How many messages the last reading printed, and the first of them (none: null).
+// How many messages the last reading printed.
 int ParserMessageCount();
-const char* FirstParserMessage();
-// Why the last reading ended as an error, in words for the user ("Unexpected "}" where a
-// record should start."); empty when it ended at "QUIT".
-const std::string& ParserStopReason();
+// What went wrong in the last reading, in words for the user: its first message, then why
+// it ended early ("Right Bracket missing. Unexpected "{" where a record should start.");
+// empty when it read to "QUIT" without a message.
+std::string ReadingProblem();
 
 // Handles one record whose keyword token has just been read, during a reading; used by
 // ParseBoard and by the component body reader for members.
