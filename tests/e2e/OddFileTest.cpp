@@ -39,6 +39,11 @@ std::string WayName(Way way)
     return "?";
 }
 
+void PrintTo(Way way, std::ostream* out)
+{
+    *out << WayName(way);
+}
+
 // Starts the editor with what `prepare` puts in its directory and opens `name` the given way.
 std::unique_ptr<Editor> OpenIn(Way way, const std::string& name, const std::function<void(const fs::path&)>& prepare)
 {

@@ -140,10 +140,12 @@ INSTANTIATE_TEST_SUITE_P(
                                "boards/REAL.PCB"}),
     [](const testing::TestParamInfo<LinkedSave>& info) { return std::string(info.param.name); });
 
+// The file is written in place; the old content is longer than the new, which must not
+// keep its end.
 TEST(SaveOverAHardLink, EveryNameOfTheFileSeesTheNewBoard)
 {
     BoardEditor editor([](const fs::path& directory) {
-        WriteWholeFile(directory / "OLD.PCB", kOld);
+        WriteWholeFile(directory / "OLD.PCB", kSaved + kSaved + kSaved);
         fs::create_hard_link(directory / "OLD.PCB", directory / "OTHER.PCB");
     });
     const ino_t file = StatusOf(editor.Path("OLD.PCB")).st_ino;

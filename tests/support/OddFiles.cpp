@@ -1,6 +1,7 @@
 #include "tests/support/OddFiles.h"
 
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -56,17 +57,24 @@ OddFile::~OddFile()
     if (watch_.joinable()) watch_.join();
 }
 
-// Opening the writing end without waiting works only while someone has the reading end open.
+// The watch holds both ends of the FIFO with a small board waiting in it, so that no open
+// of the program waits. Anyone who opens it changes what waits: a reader takes the board,
+// a writer adds to it. Then the watch lets go of its ends, which ends the input of a
+// reader (who would otherwise wait for more), and starts again.
 void OddFile::WatchFifo()
 {
     static const char kBoard[] = "QUIT\n";
+    constexpr int kWaiting = sizeof kBoard - 1;
     while (!stop_) {
-        const int descriptor = open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-        if (descriptor >= 0) {
-            opened_ = true;
-            (void)!write(descriptor, kBoard, sizeof kBoard - 1);
-            close(descriptor);
+        const int descriptor = open(path_.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+        if (descriptor < 0) return;
+        if (write(descriptor, kBoard, kWaiting) == kWaiting) {
+            int waiting = kWaiting;
+            while (!stop_ && ioctl(descriptor, FIONREAD, &waiting) == 0 && waiting == kWaiting) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            if (waiting != kWaiting) opened_ = true;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        close(descriptor);
     }
 }
