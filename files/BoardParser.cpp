@@ -6,6 +6,7 @@
 #include <new>
 #include <string>
 
+#include "files/ReaderTexts.h"
 #include "files/Scanner.h"
 #include "model/ComplexObject.h"
 #include "model/ConicObject.h"
@@ -65,18 +66,6 @@ void Stop()
     parser.stopped = true;
 }
 
-// What ended the input early, in words for the user.
-const char* ScannerFailureText(ScannerFailure failure)
-{
-    switch (failure) {
-    case ScannerFailure::TokenTooLong: return "A number is longer than the reader takes.";
-    case ScannerFailure::ReadFailed: return "The file could not be read.";
-    case ScannerFailure::Internal: return "The reader failed.";
-    case ScannerFailure::None: break;
-    }
-    return "";
-}
-
 // Stops the reading as an error, for the reason given; once the scanner has failed, the
 // error only follows from that, and the failure is the reason.
 void StopWithError(std::string reason)
@@ -85,34 +74,6 @@ void StopWithError(std::string reason)
     const ScannerFailure failure = LastScannerFailure();
     parser.stopReason = failure == ScannerFailure::None ? std::move(reason) : ScannerFailureText(failure);
     Stop();
-}
-
-// How the user knows a token that cannot start a record.
-std::string TokenName(int token)
-{
-    switch (token) {
-    case LEVEL: return "\"LEVEL\"";
-    case NAME: return "\"name\"";
-    case NUMBER: return "a number";
-    case POSITION: return "\"position\"";
-    case WIDTH: return "\"width\"";
-    case XORG: return "\"xorg\"";
-    case YORG: return "\"yorg\"";
-    case XLEN: return "\"xlen\"";
-    case YLEN: return "\"ylen\"";
-    case NUL_CHARACTER: return "a NUL byte";
-    default: break;
-    }
-    if (token > ' ' && token < 127) return std::string("\"") + static_cast<char>(token) + "\"";
-    char code[16];
-    std::snprintf(code, sizeof code, "byte %d", token);
-    return code;
-}
-
-std::string UnexpectedToken(int token)
-{
-    if (token == END_OF_INPUT) return "The file ends before \"QUIT\".";
-    return "Unexpected " + TokenName(token) + " where a record should start.";
 }
 
 // A value is the number of the next token, whatever that token is: a token that is not a
@@ -286,7 +247,7 @@ void ReadRecord(BodyReader readBody, Object* object)
 void ReadComponentRecord()
 {
     if (parser.containerCount == kContainerCapacity) {
-        StopWithError("Components nest deeper than " + std::to_string(kDeepestNesting) + " levels.");
+        StopWithError(NestedTooDeep(kDeepestNesting));
         return;
     }
     ComplexObject* component = OpenObject<ComplexObject>(0, 0);
@@ -366,6 +327,6 @@ void ParseRecord(int token)
     case CONIC: ReadRecord(ReadConicBody, OpenObject<ConicObject>(0, 0, 0)); break;
     case COMPLEX: ReadComponentRecord(); break;
     case QUIT: break;
-    default: StopWithError(UnexpectedToken(token)); break;
+    default: StopWithError(RecordCannotStartWith(token)); break;
     }
 }

@@ -30,7 +30,7 @@ int ReadBoard(ScannerInput& input, ObjectList& list);
 // How many messages the last reading printed.
 int ParserMessageCount();
 // What went wrong in the last reading, in words for the user: its first message, then why
-// it ended early ("Right Bracket missing. Unexpected "{" where a record should start.");
+// it ended early ("Right Bracket missing. A record cannot start with "{".");
 // empty when it read to "QUIT" without a message.
 std::string ReadingProblem();
 

@@ -181,11 +181,11 @@ INSTANTIATE_TEST_SUITE_P(
             // The "{" is missing: the "}" in its place is dropped, and the next one stands
             // where a record should start.
             FaultyFile{"MissingBracket", "vector\n}\n}\nQUIT\n",
-                       "Left bracket missing. Unexpected \"}\" where a record should start.", 1},
+                       "Left bracket missing. A record cannot start with \"}\".", 1},
             FaultyFile{"NoQuit", Vector(1, 0, 0, 100, 0), "The file ends before \"QUIT\".", 1},
             FaultyFile{"NumberTooLong", "vector {\n LEVEL " + std::string(600, '1') + "\n}\nQUIT\n",
                        "A number is longer than the reader takes.", 1},
-            FaultyFile{"NotABoard", "hello\n", "Unexpected \"h\" where a record should start.", 0}),
+            FaultyFile{"NotABoard", "hello\n", "A record cannot start with \"h\".", 0}),
         testing::Values(Way::CommandLine, Way::LoadPcb, Way::PlaceComponent)),
     [](const testing::TestParamInfo<std::tuple<FaultyFile, Way>>& info) {
         return std::string(std::get<0>(info.param).test) + "By" + WayName(std::get<1>(info.param));
