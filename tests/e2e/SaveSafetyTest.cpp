@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "settings/Settings.h"
 #include "tests/e2e/ComponentEditor.h"
 #include "tests/e2e/FileEditor.h"
+#include "tests/support/OddFiles.h"
 #include "tests/support/Subprocess.h"
 #include "tests/support/Unprivileged.h"
 
@@ -155,6 +157,28 @@ TEST(SaveOverAHardLink, EveryNameOfTheFileSeesTheNewBoard)
     EXPECT_EQ(StatusOf(editor.Path("OLD.PCB")).st_ino, file);
     EXPECT_EQ(StatusOf(editor.Path("OTHER.PCB")).st_nlink, 2u);
     EXPECT_EQ(NamesIn(editor.WorkingDirectory()), names) << "no temporary file left";
+}
+
+// A save never writes into, or replaces, what is not a regular file. (A device is left out
+// here: a save that went wrong would write over one of the system's.)
+TEST(SaveOverWhatIsNoRegularFile, FailsAndLeavesItAsItWas)
+{
+    const std::pair<OddKind, int> kinds[] = {
+        {OddKind::Directory, EISDIR}, {OddKind::Fifo, 0}, {OddKind::Socket, 0}};
+    for (const auto& [kind, error] : kinds) {
+        SCOPED_TRACE(KindName(kind));
+        std::unique_ptr<OddFile> odd;
+        BoardEditor editor([&, kind = kind](const fs::path& d) { odd = std::make_unique<OddFile>(kind, d / "ODD.PCB"); });
+        const struct stat before = StatusOf(editor.Path("ODD.PCB"));
+        const auto names = NamesIn(editor.WorkingDirectory());
+        const std::string reason = error ? std::strerror(error) : "Not a regular file";
+        EXPECT_EQ(editor.Save("ODD.PCB"), editor.Failure(reason.c_str(), "Error opening file", "ODD.PCB"));
+        const struct stat after = StatusOf(editor.Path("ODD.PCB"));
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(NamesIn(editor.WorkingDirectory()), names);
+        EXPECT_FALSE(odd->WasOpened());
+    }
 }
 
 // --- Owners and permissions ---------------------------------------------------------------------
