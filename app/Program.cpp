@@ -2,8 +2,8 @@
 
 #include <unistd.h>
 
-#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "app/ComponentKeys.h"
@@ -44,11 +44,11 @@ void StartFresh()
     CurrentView = nullptr;
 }
 
+// The full path of the working directory, however long.
 std::string WorkingDirectory()
 {
-    char path[PATH_MAX];
-    if (!getcwd(path, sizeof path)) return {};
-    return std::string(path).substr(0, Settings::kDirectoryCapacity);
+    const std::unique_ptr<char, void (*)(void*)> path(getcwd(nullptr, 0), std::free);
+    return path ? std::string(path.get()) : std::string();
 }
 
 // Closing the desktop window quits the way the File menu does, from wherever the user is:

@@ -7,6 +7,9 @@
 #include "commands/FileCommands.h"
 #include "commands/Interaction.h"
 #include "dialogs/Dialogs.h"
+#include "files/BoardFile.h"
+#include "files/BoardParser.h"
+#include "kit/ErrorSystem.h"
 #include "model/BoardUnits.h"
 #include "model/ComplexObject.h"
 #include "model/ObjectList.h"
@@ -24,6 +27,18 @@ constexpr std::int16_t kConnectCrossLayer = 5;
 constexpr std::int16_t kConnectLabelLayer = 6;
 
 // --- Create component ------------------------------------------------------------------------
+
+// Whether the board may become one more level of component: a file of it must read back
+// whole, and the reader takes components only so deep.
+bool MayWrapBoard()
+{
+    if (!Board || ComponentNesting(*Board) < kDeepestNesting) return true;
+    kit::ErrorSystem::Current().Report(
+        "The board cannot become a component: its components already nest %d levels deep, "
+        "the deepest a file is read back.",
+        kDeepestNesting);
+    return false;
+}
 
 // Takes every object off the Board, from the front, into a new component "PART" with its
 // reference point at (0, 0), which then is the one object of the Board.
@@ -159,9 +174,11 @@ void PlaceDesignator(const char* prompt, std::int16_t layer)
 
 void CreateComponentCommand()
 {
-    StatusLine(CurrentView, " Enter reference point for object: ");
-    const PickedPoint reference = WaitForPress();
-    if (!reference.Cancelled()) SaveBoardAsComponent(reference);
+    if (MayWrapBoard()) {
+        StatusLine(CurrentView, " Enter reference point for object: ");
+        const PickedPoint reference = WaitForPress();
+        if (!reference.Cancelled()) SaveBoardAsComponent(reference);
+    }
     StatusLine(CurrentView, " Ready.");
     WaitForRelease();
 }

@@ -3,6 +3,8 @@
 // No menu item calls them; function keys in a board window do (see app/ComponentKeys.h).
 #pragma once
 
+// Refuses, with a message, a board whose components already nest as deep as a file is read
+// back: one more level would save a file that loses its innermost drawing when read.
 void CreateComponentCommand();
 void PlaceComponentCommand();
 void ExplodeCommand();

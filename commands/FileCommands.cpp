@@ -1,6 +1,5 @@
 #include "commands/FileCommands.h"
 
-#include <cstring>
 #include <memory>
 
 #include "boardwindow/Redraw.h"
@@ -9,6 +8,7 @@
 #include "dialogs/FileDialog.h"
 #include "dialogs/HostPaths.h"
 #include "files/BoardFile.h"
+#include "files/RegularFile.h"
 #include "kit/Desktop.h"
 #include "kit/ErrorSystem.h"
 #include "kit/EventManager.h"
@@ -66,8 +66,15 @@ bool SaveBoardFile(const std::string& path)
     if (!Board) return false;
     const WriteResult result = WriteBoardFile(path, *Board);
     if (result.error == 0) return true;
-    const char* format = result.created ? "%s Error writing file:%s" : "%s Error opening file:%s";
-    kit::ErrorSystem::Current().Report(format, std::strerror(result.error), path.c_str());
+    const std::string reason = FileErrorText(result.error);
+    kit::ErrorSystem& errors = kit::ErrorSystem::Current();
+    if (!result.keptCopy.empty()) {
+        errors.Report("%s Error writing file:%s The whole board is saved in %s", reason.c_str(), path.c_str(),
+                      result.keptCopy.c_str());
+    } else {
+        const char* format = result.created ? "%s Error writing file:%s" : "%s Error opening file:%s";
+        errors.Report(format, reason.c_str(), path.c_str());
+    }
     return false;
 }
 
@@ -80,6 +87,9 @@ bool LoadBoardFile(const std::string& path)
         return false;
     }
     Redraw(CurrentView);
+    if (!result.problem.empty()) {
+        kit::ErrorSystem::Current().Report("%s Error reading file:%s", result.problem.c_str(), path.c_str());
+    }
     return true;
 }
 

@@ -8,15 +8,16 @@
 
 #include <string>
 
-// Writes the whole Board to `path`, safely: the old file is replaced only when the new
-// one was written whole. A failure is reported through the error system with the
-// system's text and the path. True when the file was saved.
+// Writes the whole Board to `path`, safely (files/SafeFile.h): nothing of the old file is
+// lost before the new content is whole on disk. A failure is reported through the error
+// system with the system's text and the path, and with the place of the complete copy when
+// writing into the old file failed. True when the file was saved.
 bool SaveBoardFile(const std::string& path);
 
 // Reads the board file at `path` into the Board, in front of what it holds, and redraws
-// the current view. When the file cannot be opened it says "Error openning file." and
-// returns false; problems inside the file are the reader's to report, and what was read
-// before them stays.
+// the current view. When the file cannot be opened (or is not a regular file) it says
+// "Error openning file." and returns false. Problems inside the file are reported through
+// the error system, naming the problem and the path; what was read before them stays.
 bool LoadBoardFile(const std::string& path);
 
 // Runs the file selection window with this title, directory and mask; the path of the

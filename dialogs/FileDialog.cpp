@@ -124,6 +124,7 @@ void FileDialog::FillLists(kit::ListItem* keep)
         fileList_->AddAll(Entries(contents.files, FileChosen));
     }
     listedMask_ = fileName_;
+    pickedName_.clear();
 }
 
 void FileDialog::ChangeDirectory(kit::ListItem& entry)
@@ -137,11 +138,15 @@ void FileDialog::ChangeDirectory(kit::ListItem& entry)
 void FileDialog::ChooseFile(kit::WindowObject* source)
 {
     if (source != okButton_) {
-        if (auto* entry = dynamic_cast<kit::ListItem*>(source)) SetFileName(entry->Text());
+        if (auto* entry = dynamic_cast<kit::ListItem*>(source)) {
+            SetFileName(entry->Text());
+            pickedName_ = entry->Text();
+        }
         return;
     }
-    // A name with "*" or "?" names no file: it becomes the mask of the list instead.
-    if (IsMask(fileName_)) {
+    // A typed name with "*" or "?" names no file: it becomes the mask of the list instead.
+    // A name picked from the list is a file's, whatever characters it holds.
+    if (IsMask(fileName_) && fileName_ != pickedName_) {
         FillLists();
         return;
     }
@@ -152,7 +157,7 @@ void FileDialog::ChooseFile(kit::WindowObject* source)
 
 void FileDialog::NameFieldLeft()
 {
-    if (fileName_ != listedMask_) FillLists();
+    if (fileName_ != listedMask_ && fileName_ != pickedName_) FillLists();
 }
 
 int FileDialog::HandleEvent(kit::Event& event)

@@ -6,6 +6,8 @@
 // events at the front of the queue: the file-chosen event, then the close event that ends
 // the caller's loop. The caller reads the directory and the name when the file-chosen
 // event comes by (see AskFilePath). "~Cancel" (or Esc) posts the close event alone.
+// A typed name with "*" or "?" is a mask: "~OK" lists its files instead. A name picked
+// from the file list names that file, whatever characters it holds.
 #pragma once
 
 #include <string>
@@ -58,6 +60,7 @@ private:
     std::string directory_;
     std::string fileName_ = "*.*";
     std::string listedMask_;  // the mask the file list was last filled with
+    std::string pickedName_;  // the file entry last picked from this list, or ""
     kit::StringField* nameField_ = nullptr;
     kit::StringField* directoryField_ = nullptr;
     kit::Button* okButton_ = nullptr;

@@ -3,28 +3,26 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
+#include <algorithm>
 
 #include "files/BoardParser.h"
 #include "files/FileCalls.h"
-#include "files/SafeFile.h"
+#include "files/RegularFile.h"
 #include "model/BoardWriter.h"
-#include "files/Scanner.h"
+#include "model/ObjectList.h"
 #include "files/ScannerInputs.h"
 
 ReadResult ReadBoardFile(const std::string& path, ObjectList& list)
 {
     ReadResult result;
-    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) {
-        result.error = errno;
-        return result;
-    }
+    const int descriptor = OpenRegularFile(path, O_RDONLY, result.error);
+    if (descriptor < 0) return result;
     result.opened = true;
     FileInput input(descriptor);
     SetScannerInput(&input);
     RestartScanner();
     result.parseErrors = ParseBoardInto(list);
+    result.problem = ReadingProblem();
     SetScannerInput(nullptr);
     close(descriptor);
     return result;
@@ -37,4 +35,13 @@ WriteResult WriteBoardFile(const std::string& path, const ObjectList& list)
         WriteBoard(sink, list);
         return sink.Flush() ? 0 : sink.Error();
     });
+}
+
+int ComponentNesting(const ObjectList& list)
+{
+    int deepest = 0;
+    for (BoardObject& object : list) {
+        if (const ObjectList* members = object.Members()) deepest = std::max(deepest, 1 + ComponentNesting(*members));
+    }
+    return deepest;
 }

@@ -1,7 +1,8 @@
 // Reading and writing whole board files by path.
 //
 // Reading opens the file, points the scanner at it and runs the parser, which adds what
-// the file holds to a list. Writing never leaves a half-written file behind (SafeFile.h).
+// the file holds to a list. Only a regular file is read (files/RegularFile.h). Writing
+// never leaves a half-written file behind (files/SafeFile.h).
 #pragma once
 
 #include <string>
@@ -12,8 +13,11 @@ class ObjectList;
 
 struct ReadResult {
     bool opened = false;  // false: the file could not be opened (see error)
-    int error = 0;        // errno of the failed open
+    int error = 0;        // why not: errno, or kNotARegularFile (files/RegularFile.h)
     int parseErrors = 0;  // the parser's error count
+    // What went wrong in the reading, in words for the user: the reader's first message
+    // and why the reading ended early; empty when it read the file without a fault.
+    std::string problem;
 };
 
 // Reads the board file at `path` into `list` (in front of what it holds).
@@ -21,3 +25,6 @@ ReadResult ReadBoardFile(const std::string& path, ObjectList& list);
 
 // Writes `list` as a whole board file to `path`.
 WriteResult WriteBoardFile(const std::string& path, const ObjectList& list);
+
+// How deep components nest in `list`: 0 without components, 1 when none holds another...
+int ComponentNesting(const ObjectList& list);

@@ -6,6 +6,7 @@
 #include <new>
 #include <string>
 
+#include "files/ReaderTexts.h"
 #include "files/Scanner.h"
 #include "model/ComplexObject.h"
 #include "model/ConicObject.h"
@@ -17,8 +18,8 @@
 
 namespace {
 
-// Entry 0 is the Board, so components nest at most 24 deep.
-constexpr std::size_t kContainerCapacity = 25;
+// Entry 0 is the Board, then one member list per component level.
+constexpr std::size_t kContainerCapacity = kDeepestNesting + 1;
 // One open object per nesting level and one more; the container stack binds first.
 constexpr std::size_t kOpenObjectCapacity = 100;
 static_assert(kOpenObjectCapacity > kContainerCapacity);
@@ -31,8 +32,11 @@ struct Parser {
     int currentToken = END_OF_INPUT;
     // Unexpected tokens met where a record should start.
     int errorCount = 0;
-    // Messages printed during this reading.
+    // Messages printed during this reading, and the first of them.
     int messageCount = 0;
+    const char* firstMessage = nullptr;
+    // Why the reading ended before "QUIT", if it did.
+    std::string stopReason;
     // Set when the reading must end at once (an error, no memory); every reader unwinds.
     bool stopped = false;
     // The objects whose records are being read, innermost on top. They belong to the
@@ -47,8 +51,11 @@ struct Parser {
 
 Parser parser;
 
+// Messages printed after the scanner failed follow from the failure; they are not the
+// problem to name.
 void Print(const char* message)
 {
+    if (!parser.firstMessage && LastScannerFailure() == ScannerFailure::None) parser.firstMessage = message;
     ++parser.messageCount;
     std::fputs(message, stdout);
 }
@@ -57,6 +64,16 @@ void Stop()
 {
     parser.currentToken = QUIT;
     parser.stopped = true;
+}
+
+// Stops the reading as an error, for the reason given; once the scanner has failed, the
+// error only follows from that, and the failure is the reason.
+void StopWithError(std::string reason)
+{
+    ++parser.errorCount;
+    const ScannerFailure failure = LastScannerFailure();
+    parser.stopReason = failure == ScannerFailure::None ? std::move(reason) : ScannerFailureText(failure);
+    Stop();
 }
 
 // A value is the number of the next token, whatever that token is: a token that is not a
@@ -100,6 +117,7 @@ Object* OpenObject(Arguments... arguments)
 {
     std::unique_ptr<Object> object(new (std::nothrow) Object(arguments...));
     if (!object) {
+        parser.stopReason = "Out of memory.";
         Stop();
         return nullptr;
     }
@@ -229,8 +247,7 @@ void ReadRecord(BodyReader readBody, Object* object)
 void ReadComponentRecord()
 {
     if (parser.containerCount == kContainerCapacity) {
-        ++parser.errorCount;
-        Stop();
+        StopWithError(NestedTooDeep(kDeepestNesting));
         return;
     }
     ComplexObject* component = OpenObject<ComplexObject>(0, 0);
@@ -249,6 +266,8 @@ void StartReading(ObjectList& board)
     parser.containerCount = 1;
     parser.errorCount = 0;
     parser.messageCount = 0;
+    parser.firstMessage = nullptr;
+    parser.stopReason.clear();
     parser.stopped = false;
     parser.currentToken = END_OF_INPUT;
     parser.text.reserve(kTextCapacity);
@@ -259,6 +278,13 @@ void StartReading(ObjectList& board)
 int ParserMessageCount()
 {
     return parser.messageCount;
+}
+
+std::string ReadingProblem()
+{
+    std::string problem = parser.firstMessage ? parser.firstMessage : "";
+    if (!problem.empty() && !parser.stopReason.empty()) problem += " ";
+    return problem + parser.stopReason;
 }
 
 int ParseBoard()
@@ -301,9 +327,6 @@ void ParseRecord(int token)
     case CONIC: ReadRecord(ReadConicBody, OpenObject<ConicObject>(0, 0, 0)); break;
     case COMPLEX: ReadComponentRecord(); break;
     case QUIT: break;
-    default:
-        ++parser.errorCount;
-        Stop();
-        break;
+    default: StopWithError(RecordCannotStartWith(token)); break;
     }
 }

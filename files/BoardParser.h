@@ -8,7 +8,13 @@
 // on; an unexpected token where a record should start counts one error and ends it.
 #pragma once
 
+#include <string>
+
 class ObjectList;
+
+// How deep components may nest in a file: a component this many levels inside others is
+// read, one deeper ends the reading as an error.
+inline constexpr int kDeepestNesting = 24;
 class ScannerInput;
 
 // Reads records until "QUIT" or an error, into the Board; returns the error count. The
@@ -23,6 +29,10 @@ int ReadBoard(ScannerInput& input, ObjectList& list);
 
 // How many messages the last reading printed.
 int ParserMessageCount();
+// What went wrong in the last reading, in words for the user: its first message, then why
+// it ended early ("Right Bracket missing. A record cannot start with "{".");
+// empty when it read to "QUIT" without a message.
+std::string ReadingProblem();
 
 // Handles one record whose keyword token has just been read, during a reading; used by
 // ParseBoard and by the component body reader for members.

@@ -1,5 +1,6 @@
 #include "files/SafeFile.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -7,26 +8,201 @@
 #include <cstdlib>
 
 #include "files/FileCalls.h"
+#include "files/FilePlaces.h"
+#include "files/RegularFile.h"
 
 namespace {
 
-// New files get the usual permissions; a replaced file keeps its own.
-mode_t PermissionsFor(const std::string& path)
+// The file being replaced, open for writing (which also proves that the user may write it),
+// or none when the target is a new file.
+class OldFile {
+public:
+    OldFile() = default;
+    ~OldFile()
+    {
+        if (descriptor_ >= 0) close(descriptor_);
+    }
+    OldFile(const OldFile&) = delete;
+    OldFile& operator=(const OldFile&) = delete;
+
+    // 0 when the target is open or does not exist yet, else why it cannot be written.
+    int Open(const std::string& target)
+    {
+        int error = 0;
+        descriptor_ = OpenRegularFile(target, O_WRONLY, error);
+        if (descriptor_ < 0) return error == ENOENT ? 0 : error;
+        return fstat(descriptor_, &status_) == 0 ? 0 : errno;
+    }
+
+    bool Exists() const { return descriptor_ >= 0; }
+    const struct stat& Status() const { return status_; }
+    int Descriptor() const { return descriptor_; }
+    // Closes the file through the replaceable close call: its errno, or 0.
+    int Close()
+    {
+        const int result = SafeFileCalls().close(descriptor_);
+        descriptor_ = -1;
+        return result == 0 ? 0 : errno;
+    }
+
+private:
+    int descriptor_ = -1;
+    struct stat status_{};
+};
+
+// A temporary file made with a hidden name beside `name` in `directory`; errno, or 0.
+int MakeTemporary(const std::string& directory, const std::string& name, std::string& path, int& descriptor)
 {
-    struct stat status{};
-    if (stat(path.c_str(), &status) == 0) return status.st_mode & 07777;
+    path = TemporaryPattern(directory, name);
+    descriptor = mkostemp(path.data(), O_CLOEXEC);
+    return descriptor < 0 ? errno : 0;
+}
+
+// New files get the usual permissions.
+mode_t NewFileMode()
+{
     const mode_t mask = umask(0);
     umask(mask);
     return 0666 & ~mask;
 }
 
-// Takes the temporary file away after a failure and says what failed.
-WriteResult Fail(int descriptor, const std::string& temporary, int error)
+// Gives the new file the old one's owner, group and permissions; false when the system
+// does not allow this user to give it that owner or group.
+bool TakeOverAttributes(int descriptor, const struct stat& old)
 {
-    if (descriptor >= 0) close(descriptor);
-    unlink(temporary.c_str());
-    return {error, true};
+    struct stat made{};
+    if (fstat(descriptor, &made) != 0) return false;
+    const bool sameOwner = made.st_uid == old.st_uid && made.st_gid == old.st_gid;
+    if (!sameOwner && fchown(descriptor, old.st_uid, old.st_gid) != 0) return false;
+    return fchmod(descriptor, old.st_mode & 07777) == 0;
 }
+
+// The renames that fail because of where the old file is (a directory with the sticky bit,
+// a file mounted over), not because of what the new one is: writing in place still works.
+bool InPlaceWorksInstead(int renameError)
+{
+    return renameError == EPERM || renameError == EACCES || renameError == EBUSY || renameError == EXDEV;
+}
+
+// Writes every byte, through the replaceable write call; errno, or 0.
+int WriteAll(int descriptor, const char* data, std::size_t size)
+{
+    const auto write = SafeFileCalls().write;
+    while (size > 0) {
+        const ssize_t written = write(descriptor, data, size);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return written < 0 ? errno : EIO;
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return 0;
+}
+
+// The whole content of the file at `from` becomes the content of the open file `into`,
+// flushed to the device; errno, or 0.
+int CopyInto(const std::string& from, int into)
+{
+    const int source = open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (source < 0) return errno;
+    char block[1 << 16];
+    off_t total = 0;
+    int error = lseek(into, 0, SEEK_SET) < 0 ? errno : 0;
+    while (error == 0) {
+        const ssize_t count = read(source, block, sizeof block);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) {
+            if (count < 0) error = errno;
+            break;
+        }
+        error = WriteAll(into, block, static_cast<std::size_t>(count));
+        total += count;
+    }
+    close(source);
+    if (error == 0 && ftruncate(into, total) != 0) error = errno;
+    if (error == 0 && SafeFileCalls().fsync(into) != 0) error = errno;
+    return error;
+}
+
+// One safe write of one file.
+class SafeWrite {
+public:
+    SafeWrite(const std::string& path, const std::function<int(int)>& writeContent)
+        : target_(path), writeContent_(writeContent)
+    {
+    }
+
+    WriteResult Run()
+    {
+        if (const int error = FollowLinks(target_)) return {error, false, {}};
+        if (const int error = old_.Open(target_)) return {error, false, {}};
+        const int error = MakeCopy();
+        if (error) return {error, old_.Exists(), {}};
+        if (!old_.Exists() && fchmod(descriptor_, NewFileMode()) != 0) return Discard(errno);
+        const bool replace = !old_.Exists() || (beside_ && MayReplace());
+        if (const int writeError = WriteCopy()) return Discard(writeError);
+        if (replace) {
+            if (rename(temporary_.c_str(), target_.c_str()) == 0) return {0, true, {}};
+            if (!old_.Exists() || !InPlaceWorksInstead(errno)) return Discard(errno);
+        }
+        return WriteInPlace();
+    }
+
+private:
+    // The temporary copy goes beside the target; when an old file's directory takes no new
+    // file, elsewhere. A new file that cannot be made beside cannot be made at all.
+    int MakeCopy()
+    {
+        const int error = MakeTemporary(DirectoryOf(target_), NameOf(target_), temporary_, descriptor_);
+        beside_ = error == 0;
+        if (beside_ || !old_.Exists()) return error;
+        return MakeTemporary(ElsewhereDirectory(), NameOf(target_), temporary_, descriptor_);
+    }
+
+    // Whether the copy may take the old file's place: it is the old file's only name, and
+    // the copy can have its owner, group and permissions.
+    bool MayReplace() const
+    {
+        return old_.Status().st_nlink == 1 && TakeOverAttributes(descriptor_, old_.Status());
+    }
+
+    // The content, flushed to the device, and the copy closed; errno, or 0.
+    int WriteCopy()
+    {
+        const FileCalls& calls = SafeFileCalls();
+        int error = writeContent_(descriptor_);
+        if (error == 0 && calls.fsync(descriptor_) != 0) error = errno;
+        const int descriptor = descriptor_;
+        descriptor_ = -1;
+        if (error == 0) return calls.close(descriptor) == 0 ? 0 : errno;
+        close(descriptor);
+        return error;
+    }
+
+    WriteResult Discard(int error)
+    {
+        if (descriptor_ >= 0) close(descriptor_);
+        unlink(temporary_.c_str());
+        return {error, true, {}};
+    }
+
+    // The old file gets the content of the complete copy, which goes once that worked and
+    // stays (named in the result) when it did not.
+    WriteResult WriteInPlace()
+    {
+        int error = CopyInto(temporary_, old_.Descriptor());
+        if (const int closeError = old_.Close(); error == 0) error = closeError;
+        if (error != 0) return {error, true, temporary_};
+        unlink(temporary_.c_str());
+        return {0, true, {}};
+    }
+
+    std::string target_;
+    const std::function<int(int)>& writeContent_;
+    OldFile old_;
+    std::string temporary_;
+    int descriptor_ = -1;
+    bool beside_ = false;
+};
 
 }  // namespace
 
@@ -38,28 +214,10 @@ FileCalls& SafeFileCalls()
 
 WriteResult WriteFileSafely(const std::string& path, const std::function<int(int descriptor)>& writeContent)
 {
-    const FileCalls& calls = SafeFileCalls();
-    std::string temporary = path + ".XXXXXX";
-    const int descriptor = mkstemp(temporary.data());
-    if (descriptor < 0) return {errno, false};
-    if (fchmod(descriptor, PermissionsFor(path)) != 0) return Fail(descriptor, temporary, errno);
-    if (const int error = writeContent(descriptor)) return Fail(descriptor, temporary, error);
-    if (calls.fsync(descriptor) != 0) return Fail(descriptor, temporary, errno);
-    if (calls.close(descriptor) != 0) return Fail(-1, temporary, errno);
-    if (rename(temporary.c_str(), path.c_str()) != 0) return Fail(-1, temporary, errno);
-    return {0, true};
+    return SafeWrite(path, writeContent).Run();
 }
 
 WriteResult WriteBytesSafely(const std::string& path, std::string_view bytes)
 {
-    return WriteFileSafely(path, [&](int descriptor) {
-        const auto write = SafeFileCalls().write;
-        while (!bytes.empty()) {
-            const ssize_t result = write(descriptor, bytes.data(), bytes.size());
-            if (result < 0 && errno == EINTR) continue;
-            if (result <= 0) return result < 0 ? errno : EIO;
-            bytes.remove_prefix(static_cast<std::size_t>(result));
-        }
-        return 0;
-    });
+    return WriteFileSafely(path, [&](int descriptor) { return WriteAll(descriptor, bytes.data(), bytes.size()); });
 }

@@ -57,6 +57,7 @@ struct ScannerState {
     // Written when the scanner reaches the end of what is buffered (a read failed).
     const char* pendingMessage = nullptr;
     bool charsEnded = false;  // the last NextChar found the end, not a 0xFF byte
+    ScannerFailure failure = ScannerFailure::None;  // what ended the reading of this input
     std::int16_t number = 0;
 };
 
@@ -77,6 +78,7 @@ void StartAfresh() {
     scanner.inputEnded = false;
     scanner.pendingMessage = nullptr;
     scanner.charsEnded = false;
+    scanner.failure = ScannerFailure::None;
 }
 
 // Ends the reading of the current input at once: reports `message` and drops what is
@@ -84,6 +86,9 @@ void StartAfresh() {
 int Fail(const char* message) {
     std::fputs(message, stderr);
     std::fputc('\n', stderr);
+    scanner.failure = message == kOverflowMessage  ? ScannerFailure::TokenTooLong
+                      : message == kReadFailedMessage ? ScannerFailure::ReadFailed
+                                                      : ScannerFailure::Internal;
     scanner.inputEnded = true;
     scanner.pendingMessage = nullptr;
     scanner.position = 0;
@@ -303,6 +308,8 @@ Match ScanWithAutomaton(const char* start) {
 void SetScannerInput(ScannerInput* input) { scanner.input = input; }
 
 void RestartScanner() { StartAfresh(); }
+
+ScannerFailure LastScannerFailure() { return scanner.failure; }
 
 std::int16_t ScannerNumber() { return scanner.number; }
 

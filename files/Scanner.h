@@ -49,5 +49,10 @@ int NextToken();
 int NextChar();
 // Whether the last NextChar's -1 was the end of the input rather than a 0xFF byte.
 bool ScannerAtEnd();
+// What ended the reading of the current input early, if anything: a token too long for the
+// buffer, a failed read, or a fault of the scanner itself. Its message went to the error
+// stream.
+enum class ScannerFailure { None, TokenTooLong, ReadFailed, Internal };
+ScannerFailure LastScannerFailure();
 // The value of the last NUMBER token.
 std::int16_t ScannerNumber();

@@ -62,12 +62,14 @@ bool ParseNumber(std::string_view line, long& value)
     return error == std::errc() && end != first;
 }
 
-bool IsReadOnly(const char* path)
+// A read-only file is neither read nor written, and neither is anything but a regular
+// file: opening a FIFO would wait for a writer at every start and end.
+bool LeftAlone(const char* path)
 {
     struct stat status{};
     if (stat(path, &status) != 0) return false;
     const bool noWriteBits = (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
-    return noWriteBits || access(path, W_OK) != 0;
+    return !S_ISREG(status.st_mode) || noWriteBits || access(path, W_OK) != 0;
 }
 
 }  // namespace
@@ -105,7 +107,7 @@ std::string FormatConfiguration(const Settings& from)
 
 void ReadConfiguration()
 {
-    if (IsReadOnly(kConfigurationFile)) return;
+    if (LeftAlone(kConfigurationFile)) return;
     std::ifstream file(kConfigurationFile, std::ios::binary);
     if (!file) return;
     const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
@@ -114,7 +116,7 @@ void ReadConfiguration()
 
 void WriteConfiguration()
 {
-    if (IsReadOnly(kConfigurationFile)) return;
+    if (LeftAlone(kConfigurationFile)) return;
     std::FILE* file = std::fopen(kConfigurationFile, "wb");
     if (!file) return;
     const std::string text = FormatConfiguration(settings);

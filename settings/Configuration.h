@@ -14,11 +14,12 @@
 inline constexpr const char* kConfigurationFile = "VELDRIN.CFG";
 
 // Reads the file into the settings when it can be opened for reading and writing; a
-// missing, unreadable or read-only file leaves every setting as it is.
+// missing, unreadable or read-only file, or one that is not a regular file, leaves every
+// setting as it is.
 void ReadConfiguration();
 
-// Writes the seven values, each line ending in CR LF; a file that cannot be written, or a
-// read-only one, is left as it is. Nothing is reported.
+// Writes the seven values, each line ending in CR LF; a file that cannot be written, a
+// read-only one, or one that is not a regular file, is left as it is. Nothing is reported.
 void WriteConfiguration();
 
 // Reads the text of a configuration file into `into`, line by line: carriage returns are

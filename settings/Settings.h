@@ -3,13 +3,14 @@
 // text dialog change them; new objects, point entry and the view read them.
 #pragma once
 
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 struct Settings {
-    // Directories hold the host's full paths, cut to this many characters.
-    static constexpr std::size_t kDirectoryCapacity = 255;
+    // Directories hold the host's full paths: as long as a path the system takes.
+    static constexpr std::size_t kDirectoryCapacity = PATH_MAX - 1;
 
     std::string pcbDirectory;        // where board files are offered
     std::string componentDirectory;  // where component files are offered

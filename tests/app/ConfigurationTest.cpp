@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "settings/Configuration.h"
@@ -54,7 +55,13 @@ TEST_P(ConfigurationText, ReadsIntoTheSettings)
     EXPECT_EQ(settings.pinInnerDiameter, 30);  // never in the file
 }
 
-const std::string kLong(300, 'd');
+// Longer than a path the host takes, and a directory as long as the longest one.
+const std::string kTooLong(PATH_MAX + 20, 'd');
+const std::string kDeep = [] {
+    std::string deep;
+    while (deep.size() < 300) deep += "/a directory of many levels";
+    return deep;
+}();
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ConfigurationText,
@@ -71,8 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
         ConfigurationCase{"blanks", "/my boards\n/my parts\n", With("/my boards", "/my parts", 12, 60, 60, 100, 100)},
         // Blanks and tabs around a directory are dropped; a line of blanks is an empty one.
         ConfigurationCase{"surrounding_blanks", "  /my boards \t\n\t \n", With("/my boards", "", 12, 60, 60, 100, 100)},
-        // A directory longer than the setting holds is cut.
-        ConfigurationCase{"long_directory", kLong + "\n/b\n", With(kLong.substr(0, 255), "/b", 12, 60, 60, 100, 100)},
+        // A directory longer than a path the host takes is cut to that length; one of 300
+        // characters is whole.
+        ConfigurationCase{"too_long_directory", kTooLong + "\n/b\n",
+                          With(kTooLong.substr(0, PATH_MAX - 1), "/b", 12, 60, 60, 100, 100)},
+        ConfigurationCase{"deep_directory", "/a\n" + kDeep + "\n", With("/a", kDeep, 12, 60, 60, 100, 100)},
         // A file that ends early leaves the rest as it was.
         ConfigurationCase{"short", "/a\n/b\n20\n", With("/a", "/b", 20, 60, 60, 100, 100)},
         ConfigurationCase{"empty", "", Start()},

@@ -21,15 +21,14 @@
 #include "kit/TextField.h"
 #include "model/ObjectList.h"
 #include "settings/Settings.h"
-#include "tests/support/ProgramDriver.h"
+#include "tests/e2e/FileEditor.h"
 #include "tests/support/Subprocess.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using namespace file_test;
 
 const fs::path kExampleBoard = fs::path(VELDRIN_TEST_FIXTURES) / "boards/example.pcb";
-const char* const kErrorTitle = " - ERROR - ";
 
 // Inside the area Clear PCB empties, on layer 1 and on layer 2; and reaching outside it.
 const char* const kClearBoard =
@@ -37,28 +36,6 @@ const char* const kClearBoard =
     "trace {\n LEVEL 2\nposition 500 700 900 700\nwidth 12\n}\n"
     "trace {\n LEVEL 1\nposition 15000 500 17000 500\nwidth 12\n}\n"
     "QUIT\n";
-
-// A message with its blanks taken out, since the error window wraps its lines there.
-std::string WithoutBlanks(std::string text)
-{
-    std::erase(text, ' ');
-    return text;
-}
-
-std::vector<std::string> Texts(const kit::ListWindow& list)
-{
-    std::vector<std::string> texts;
-    for (int i = 0; i < list.Count(); ++i) texts.push_back(list.Item(i)->Text());
-    return texts;
-}
-
-std::vector<std::string> NamesIn(const fs::path& directory)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(directory)) names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // What the export tool writes for a board file of the directory: the board as the
 // editor holds it after reading the file.
@@ -71,43 +48,6 @@ std::string Exported(const fs::path& directory, const std::string& name)
     fs::remove(directory / "EXPORTED.PCB");
     return text;
 }
-
-// The editor in a directory of its own, past its intro when it shows one.
-class Editor : public ProgramDriver {
-public:
-    explicit Editor(std::vector<std::string> arguments = {},
-                    const std::function<void(const fs::path&)>& prepare = {})
-        : ProgramDriver(std::move(arguments), prepare)
-    {
-        if (Front() && Front()->Title() == " - Veldrin V2.7 Intro - ") Key(kit::keys::kEnter);
-    }
-
-    ~Editor() override
-    {
-        if (!Finished()) QuitByDesktopWindow();
-    }
-
-    void File(const std::string& item) { ChooseMenu(" ~File ", item); }
-    FileDialog* Dialog() { return dynamic_cast<FileDialog*>(Front()); }
-    // Types a file name into the dialog's name field (which has the focus) and presses Enter.
-    void Name(const std::string& name)
-    {
-        Type(name);
-        Key(kit::keys::kEnter);
-    }
-    void Answer(bool yes) { ClickButton(yes ? "YES" : "NO"); }
-    // The message of the error window in front without its blanks, or "".
-    std::string Error()
-    {
-        kit::Window* front = Front();
-        if (!front || front->Title() != kErrorTitle) return "";
-        auto fields = ObjectsOf<kit::TextField>(*front);
-        std::string text;
-        for (const std::string& line : fields.at(0)->Lines()) text += line;
-        return WithoutBlanks(text);
-    }
-    fs::path Path(const std::string& name) const { return WorkingDirectory() / name; }
-};
 
 void CopyExample(const fs::path& directory)
 {
@@ -275,36 +215,24 @@ TEST(Quit, ClosingTheDesktopWindowAsksAndSavesBeforeItEnds)
 
 // --- Saves that fail ----------------------------------------------------------------------------
 
-// Makes every board file write take half of what it is given and then fail as a full
-// disk does, for as long as it lives.
-class HalfWayFailure {
-public:
-    HalfWayFailure() : saved_(SafeFileCalls()) { SafeFileCalls().write = WriteHalf; }
-    ~HalfWayFailure() { SafeFileCalls() = saved_; }
-    HalfWayFailure(const HalfWayFailure&) = delete;
-    HalfWayFailure& operator=(const HalfWayFailure&) = delete;
-
-private:
-    static ssize_t WriteHalf(int descriptor, const void* data, std::size_t size)
-    {
-        static bool wroteHalf = false;
-        wroteHalf = !wroteHalf;
-        if (!wroteHalf || size < 2) {
-            errno = ENOSPC;
-            return -1;
-        }
-        return ::write(descriptor, data, size / 2);
+// A write that takes half of what it is given and then fails as a full disk does.
+ssize_t WriteHalf(int descriptor, const void* data, std::size_t size)
+{
+    static bool wroteHalf = false;
+    wroteHalf = !wroteHalf;
+    if (!wroteHalf || size < 2) {
+        errno = ENOSPC;
+        return -1;
     }
-    FileCalls saved_;
-};
+    return ::write(descriptor, data, size / 2);
+}
 
 struct FailingSave {
     const char* name;
-    std::string typedName;       // what the user types in the dialog
-    bool halfWay;                // the disk fills up while writing
-    std::string expectedMessage; // before the path
+    std::string typedName;             // what the user types in the dialog
+    void (*breakCalls)(FileCalls&);    // how the file calls fail, if they do
+    std::string expectedMessage;       // before the path
 };
-
 void PrintTo(const FailingSave& save, std::ostream* out)
 {
     *out << save.name;
@@ -325,8 +253,9 @@ protected:
         const auto names = NamesIn(editor.WorkingDirectory());
         const std::string old = ReadWholeFile(editor.Path("OLD.PCB"));
         {
-            std::optional<HalfWayFailure> failure;
-            if (save.halfWay) failure.emplace();
+            const ReplacedFileCalls failure([&](FileCalls& calls) {
+                if (save.breakCalls) save.breakCalls(calls);
+            });
             command();
             editor.Name(save.typedName);
         }
@@ -365,9 +294,29 @@ TEST_P(FailingSaveTest, QuitDoesNotQuit)
 
 INSTANTIATE_TEST_SUITE_P(
     Saves, FailingSaveTest,
-    testing::Values(FailingSave{"IntoAMissingDirectory", "missing/OLD.PCB", false,
+    testing::Values(FailingSave{"IntoAMissingDirectory", "missing/OLD.PCB", nullptr,
                                 std::string(std::strerror(ENOENT)) + " Error opening file:"},
-                    FailingSave{"HalfWay", "OLD.PCB", true, std::string(std::strerror(ENOSPC)) + " Error writing file:"}),
+                    FailingSave{"HalfWay", "OLD.PCB", [](FileCalls& calls) { calls.write = WriteHalf; },
+                                std::string(std::strerror(ENOSPC)) + " Error writing file:"},
+                    // The content was written whole, but the device did not take it.
+                    FailingSave{"FlushFails", "OLD.PCB",
+                                [](FileCalls& calls) {
+                                    calls.fsync = [](int) {
+                                        errno = EIO;
+                                        return -1;
+                                    };
+                                },
+                                std::string(std::strerror(EIO)) + " Error writing file:"},
+                    // Closing reports what the device failed to write late.
+                    FailingSave{"CloseFails", "OLD.PCB",
+                                [](FileCalls& calls) {
+                                    calls.close = [](int descriptor) {
+                                        ::close(descriptor);
+                                        errno = EIO;
+                                        return -1;
+                                    };
+                                },
+                                std::string(std::strerror(EIO)) + " Error writing file:"}),
     [](const testing::TestParamInfo<FailingSave>& info) { return std::string(info.param.name); });
 
 // --- The file selection window ------------------------------------------------------------------

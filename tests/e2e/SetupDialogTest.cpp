@@ -375,7 +375,7 @@ TEST(SetupDialog, ALongDirectoryScrollsInItsField)
     EXPECT_EQ(settings.componentDirectory, "/parts");
 }
 
-TEST(SetupDialog, ADirectoryHoldsUpTo255Characters)
+TEST(SetupDialog, ADirectoryHoldsAsLongAPathAsTheSystemTakes)
 {
     std::string path;
     while (path.size() < Settings::kDirectoryCapacity) path += "/level" + std::to_string(path.size());

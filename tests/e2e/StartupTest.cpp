@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 
 #include "app/Program.h"
+#include "dialogs/FileDialog.h"
+#include "kit/ListWindow.h"
 #include "kit/Keys.h"
 #include "kit/Menu.h"
 #include "kit/Palette.h"
@@ -14,6 +18,7 @@
 #include "model/ObjectList.h"
 #include "settings/Settings.h"
 #include "tests/support/NamedAction.h"
+#include "tests/support/OddFiles.h"
 #include "tests/support/ProgramDriver.h"
 #include "tests/support/Subprocess.h"
 #include "view/PositionWindow.h"
@@ -185,6 +190,52 @@ TEST(Startup, LeavesAReadOnlyConfigurationAlone)
     program.QuitByDesktopWindow();
     EXPECT_EQ(program.Finish(), 0);
     EXPECT_EQ(program.ReadFile("VELDRIN.CFG"), stored);
+}
+
+// A working directory longer than 255 characters is kept whole: in both directories, in
+// the file window and in the configuration file, which the next start reads back.
+TEST(Startup, AWorkingDirectoryOfAnyLengthIsKeptWhole)
+{
+    const std::filesystem::path base = MakeTemporaryDirectory();
+    std::filesystem::path deep = base;
+    while (deep.string().size() <= 300) deep /= "a directory with a long name";
+    WriteWholeFile(deep / "DEEP.PCB", "QUIT\n");
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(deep);
+    for (int run = 1; run <= 2; ++run) {
+        DrivenSession program([](kit::HeadlessBackend& backend) { return RunVeldrin({"veldrin"}, backend); });
+        program.Key(kit::keys::kEnter);  // the intro
+        EXPECT_EQ(settings.pcbDirectory, deep.string()) << "run " << run;
+        EXPECT_EQ(settings.componentDirectory, deep.string()) << "run " << run;
+        program.ChooseMenu(" ~File ", "~Load PCB");
+        const auto* dialog = dynamic_cast<const FileDialog*>(program.Front());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->Directory(), deep.string());
+        EXPECT_EQ(dialog->FileList().Item(0)->Text(), "DEEP.PCB");
+        program.Key(kit::keys::kEscape);
+        program.QuitByDesktopWindow();
+        EXPECT_EQ(program.Finish(), 0);
+        EXPECT_EQ(ReadWholeFile(deep / "VELDRIN.CFG"), DefaultConfiguration(deep));
+    }
+    std::filesystem::current_path(previous);
+    std::filesystem::remove_all(base);
+}
+
+// Opening a FIFO waits for a writer: the configuration file is read and written only when
+// it is a regular file.
+TEST(Startup, AConfigurationFileThatIsAFifoIsLeftAlone)
+{
+    std::unique_ptr<OddFile> fifo;
+    {
+        ProgramDriver program({}, [&](const std::filesystem::path& directory) {
+            fifo = std::make_unique<OddFile>(OddKind::Fifo, directory / "VELDRIN.CFG");
+        });
+        EXPECT_EQ(settings.pcbDirectory, program.WorkingDirectory().string());
+        program.Key(kit::keys::kEnter);
+        program.QuitByDesktopWindow();
+        EXPECT_EQ(program.Finish(), 0);
+    }
+    EXPECT_FALSE(fifo->WasOpened());
 }
 
 TEST(Startup, WithoutADisplaySaysSoAndEndsWithStatusOne)

@@ -11,6 +11,7 @@
 #include "kit/Menu.h"
 #include "kit/MenuItem.h"
 #include "kit/Screen.h"
+#include "tests/soak/SoakFiles.h"
 
 namespace {
 
@@ -75,14 +76,16 @@ std::string SoakUser::RandomStep()
 }
 
 // The file window is answered without its lists, so the soak never leaves its own
-// directory: a name and Enter, or Esc.
+// directory: a name and Enter, or Esc. The names are the soak's own board and component,
+// and links and files that are no regular files (SoakFiles.h).
 std::string SoakUser::AnswerFileWindow()
 {
     if (OneIn(2)) {
         program_.Key(kit::keys::kEscape);
         return "cancel the file window";
     }
-    const std::string name = OneIn(2) ? "SOAK.PCB" : "SOAK.CMP";
+    const std::vector<std::string>& names = SoakFiles::Names();
+    const std::string name = OneIn(2) ? names[Below(2)] : names[Below(static_cast<int>(names.size()))];
     program_.Type(name);
     program_.Key(kit::keys::kEnter);
     return "file window: " + name;

@@ -1,7 +1,8 @@
 // The soak: a long, random but reproducible session of a restless user with the whole
 // editor, headless. After every step it checks that nothing broke (see SoakChecks.h); a
-// step that takes too long counts as a hang. At the end it saves the board and reads it
-// back. On a fault it prints the seed and the step, so that
+// step that takes too long counts as a hang. The user also opens, saves and places through
+// links and files that are no regular files (SoakFiles.h). At the end it saves the board
+// and reads it back. On a fault it prints the seed and the step, so that
 //     veldrin_soak --seed S --steps N
 // replays the session up to the fault.
 //
@@ -27,6 +28,7 @@
 #include "view/CommandRunner.h"
 #include "tests/soak/SoakActions.h"
 #include "tests/soak/SoakChecks.h"
+#include "tests/soak/SoakFiles.h"
 #include "tests/support/ProgramDriver.h"
 
 namespace {
@@ -94,9 +96,10 @@ private:
     std::thread thread_;
 };
 
-std::unique_ptr<ProgramDriver> StartProgram()
+std::unique_ptr<ProgramDriver> StartProgram(SoakFiles& files)
 {
-    auto program = std::make_unique<ProgramDriver>();
+    auto program = std::make_unique<ProgramDriver>(std::vector<std::string>{},
+                                                   [&](const std::filesystem::path& d) { files.Prepare(d); });
     program->Key(kit::keys::kEnter);  // the intro
     return program;
 }
@@ -155,7 +158,8 @@ int main(int argc, char** argv)
     std::mt19937 random(options.seed);
     HangWatch watch(options);
     const Clock::time_point end = Clock::now() + std::chrono::seconds(options.seconds);
-    std::unique_ptr<ProgramDriver> program = StartProgram();
+    SoakFiles files;
+    std::unique_ptr<ProgramDriver> program = StartProgram(files);
     std::deque<std::string> recent;
     long step = 0;
     long runs = 1;
@@ -168,6 +172,7 @@ int main(int argc, char** argv)
         if (const std::string broken = BrokenInvariant(*program); !broken.empty()) {
             return Fail(options, step, broken, recent);
         }
+        if (const std::string broken = files.Broken(); !broken.empty()) return Fail(options, step, broken, recent);
         if (program->Finished()) {
             if (const int status = program->Finish(); status != 0) {
                 return Fail(options, step, "the program ended with status " + std::to_string(status), recent);
@@ -175,7 +180,7 @@ int main(int argc, char** argv)
             // The old program goes first: its driver puts the working directory back as it
             // found it, which must not happen under the new one.
             program.reset();
-            program = StartProgram();
+            program = StartProgram(files);
             ++runs;
         }
     }

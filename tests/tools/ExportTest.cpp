@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "tests/support/OddFiles.h"
 #include "tests/support/Subprocess.h"
 #include "tests/tools/CoveredPixels.h"
 #include "tools/export/ExportOptions.h"
@@ -99,6 +100,38 @@ TEST_F(Export, AFileThatCannotBeOpenedIsNamedWithTheReason)
         EXPECT_EQ(result.status, 2) << command;
         EXPECT_NE(result.errors.find("missing.pcb: No such file or directory"), std::string::npos) << result.errors;
     }
+}
+
+// A directory, FIFO, socket or device named like a board cannot be opened, and nothing
+// waits for it.
+TEST_F(Export, CheckRefusesWhatIsNotARegularFile)
+{
+    const std::pair<OddKind, std::string> kinds[] = {
+        {OddKind::Directory, "Is a directory"},
+        {OddKind::Fifo, "Not a regular file"},
+        {OddKind::Socket, "Not a regular file"},
+        {OddKind::Device, "Not a regular file"},
+    };
+    for (const auto& [kind, reason] : kinds) {
+        const std::string path = (directory / (KindName(kind) + ".pcb")).string();
+        const OddFile odd(kind, path);
+        const CommandResult result = Run({"check", path});
+        EXPECT_EQ(result.status, 2) << KindName(kind);
+        EXPECT_EQ(result.errors, "veldrin-export: cannot open " + path + ": " + reason + "\n");
+        EXPECT_FALSE(odd.WasOpened()) << KindName(kind);
+    }
+}
+
+// A component nested one level deeper than the reader takes: the reading ends there, and
+// check says so on the error stream and in its status.
+TEST_F(Export, CheckSaysWhyTheReadingEndedEarly)
+{
+    std::string nested = "vector {\n LEVEL 1\nposition 0 0 10 0\n}\n";
+    for (int level = 0; level < 25; ++level) nested = "complex {\n LEVEL 1\nposition 0 0\n" + nested + "}\n";
+    const std::string path = Write("deep.pcb", nested + "QUIT\n");
+    const CommandResult result = Run({"check", path});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.errors, "veldrin-export: " + path + ": Components nest deeper than 24 levels.\n");
 }
 
 TEST_F(Export, BadArgumentsGiveTheUsageAndStatusTwo)

@@ -11,6 +11,7 @@
 
 #include "files/BoardFile.h"
 #include "files/BoardParser.h"
+#include "files/RegularFile.h"
 #include "files/SafeFile.h"
 #include "fabrication/MadeBoard.h"
 #include "model/ObjectList.h"
@@ -40,27 +41,34 @@ ObjectList& ProgramBoard()
     return *board;
 }
 
-// Reads the input into the board; prints why when the file cannot be opened.
+// Reads the input into the board; prints why when the file cannot be opened, and what went
+// wrong in the reading.
 bool Load(const std::string& path, ObjectList& board, int& parseErrors)
 {
     const ReadResult result = ReadBoardFile(path, board);
     std::cout.flush();
     if (!result.opened) {
-        std::cerr << "veldrin-export: cannot open " << path << ": " << std::strerror(result.error) << "\n";
+        std::cerr << "veldrin-export: cannot open " << path << ": " << FileErrorText(result.error) << "\n";
         return false;
     }
+    if (!result.problem.empty()) std::cerr << "veldrin-export: " << path << ": " << result.problem << "\n";
     parseErrors = result.parseErrors;
     return true;
+}
+
+// Says why an output file was not written.
+bool Written(const std::string& path, const WriteResult& result)
+{
+    if (result.error == 0) return true;
+    std::cerr << "veldrin-export: cannot write " << path << ": " << FileErrorText(result.error) << "\n";
+    if (!result.keptCopy.empty()) std::cerr << "veldrin-export: the whole output is in " << result.keptCopy << "\n";
+    return false;
 }
 
 // Writes one output file whole; says why when it cannot.
 bool WriteOutput(const std::string& path, const std::string& text)
 {
-    if (const int error = WriteBytesSafely(path, text).error) {
-        std::cerr << "veldrin-export: cannot write " << path << ": " << std::strerror(error) << "\n";
-        return false;
-    }
-    return true;
+    return Written(path, WriteBytesSafely(path, text));
 }
 
 FabricationSettings SettingsOf(const ExportOptions& options)
@@ -186,11 +194,7 @@ int Run(const ExportOptions& options)
         return status;
     }
     case ExportCommand::Pcb:
-        if (const int error = WriteBoardFile(options.output, board).error) {
-            std::cerr << "veldrin-export: cannot write " << options.output << ": " << std::strerror(error) << "\n";
-            return kCannotOpen;
-        }
-        return status;
+        return Written(options.output, WriteBoardFile(options.output, board)) ? status : kCannotOpen;
     case ExportCommand::Fab:
     case ExportCommand::Gerber:
     case ExportCommand::Drill:
