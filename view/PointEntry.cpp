@@ -61,8 +61,8 @@ bool ShowsCurrentView(int screenX, int screenY)
 
 }  // namespace
 
-// The screen point is mapped through the current view (the one that received an event
-// last, usually the one under the pointer); the outside test is against the caller's view.
+// The screen point is mapped through the current view (the one the user worked in last,
+// usually the one under the pointer); the outside test is against the caller's view.
 std::uint16_t PickPoint(BoardView* view, std::int16_t& boardX, std::int16_t& boardY, int& screenX, int& screenY)
 {
     const std::optional<kit::Event> input = NextMouseEvent();

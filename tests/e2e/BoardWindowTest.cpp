@@ -2,6 +2,9 @@
 // operations, its size changes, the grid, several windows over one board, and closing.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "boardwindow/BoardWindow.h"
 #include "kit/Keys.h"
 #include "kit/ListWindow.h"
@@ -236,6 +239,73 @@ TEST_F(BoardWindowTest, EachWindowKeepsItsOwnMappingAndLayers)
     EXPECT_EQ(MappingOf(windows[0]->View()), (Mapping{1000, 1000, 2000, 2000}));
     EXPECT_EQ(windows[0]->View().currentLayer, 1);
 }
+
+// --- Only the user's work makes a view current ----------------------------------------------
+
+// Something that covers the first window's view for a moment and so makes the window
+// system repaint part of it, while the second window is the one the user works in.
+struct Covering {
+    std::string name;
+    std::function<void(ProgramDriver&)> cover;
+};
+
+void PrintTo(const Covering& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+const Covering kCoverings[] = {
+    {"PullDownMenu", [](ProgramDriver& p) {
+         p.AltKey('e');
+         p.Key(kit::keys::kEscape);
+     }},
+    {"DialogClosing", [](ProgramDriver& p) {
+         p.ChooseMenu(" ~File ", "~Info...");
+         p.ClickButton("OK");
+     }},
+    // The third window opens over the first; once it is closed the second window is in
+    // front again, and its title bar, drawn anew, lies over the first window's view.
+    {"WindowClosingWithTheNextTitleBarOverIt", [](ProgramDriver& p) {
+         p.ChooseMenu(" ~Window ", "~Create");
+         p.ChooseWindowMenu(*p.BoardWindows().at(0), "~Close");
+         p.MoveMouse(2, 470);  // the next event collects the closed window
+     }},
+};
+
+class ViewRepainted : public testing::TestWithParam<Covering> {};
+
+// The second window lies to the lower right of the first, zoomed out: a point of the board
+// it shows lies beyond the first window's board rectangle.
+TEST_P(ViewRepainted, StaysARepaintAndTheNextCommandWorksInTheViewTheUserWorksIn)
+{
+    ProgramDriver program;
+    program.Key(kit::keys::kEnter);
+    program.ChooseMenu(" ~Window ", "~Create");
+    BoardWindow& first = *program.BoardWindows().at(1);
+    BoardWindow& second = *program.BoardWindows().at(0);
+    program.DragWindow(second, 150, 120);
+    ASSERT_TRUE(first.View().ViewRegion().Overlaps(second.TitleBar()));
+    program.ChooseWindowMenu(second, "Zoom ~Out");
+    program.ClickAt(6000, 6000);  // inside the second window's view
+    ASSERT_EQ(program.View(), &second.View());
+
+    GetParam().cover(program);
+    EXPECT_EQ(program.View(), &second.View());
+    EXPECT_EQ(CurrentLayer, second.View().currentLayer);
+
+    program.ChooseMenu(" ~Edit ", "Block Delete");
+    ASSERT_EQ(program.View(), &second.View());
+    EXPECT_EQ(second.View().statusText, "Enter first coordinate: ");
+    EXPECT_NE(first.View().statusText, "Enter first coordinate: ");
+    program.ClickAt(6000, 6000);
+    EXPECT_EQ(second.View().statusText, "Enter second coordinate: ") << "the click gave the first corner";
+    program.ClickAt(6000, 6000, kit::kRightButton);
+    program.ClickAt(6000, 6000, kit::kRightButton);
+    EXPECT_EQ(second.View().statusText, " Ready.");
+}
+
+INSTANTIATE_TEST_SUITE_P(BoardWindows, ViewRepainted, testing::ValuesIn(kCoverings),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(BoardWindowTest, ClosingTheCurrentWindowHandsOverToTheLastActiveOther)
 {

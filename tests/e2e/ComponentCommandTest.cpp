@@ -238,6 +238,50 @@ TEST(Explode, TakesANestedComponentOutOfTheComponentThatHoldsIt)
                                                    Complex(3, 0, 0, Vector(3, 500, 500, 2500, 500)))));
 }
 
+// --- The keys, whichever window is in front ---------------------------------------------------
+
+// A window of the editor's own brought to the front after start-up, with no modal window up.
+struct InFront {
+    std::string name;
+    std::function<void(ProgramDriver&)> bring;
+    std::string title;
+};
+
+void PrintTo(const InFront& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+const InFront kInFront[] = {
+    {"PositionWindowAfterStartUp", [](ProgramDriver&) {}, "Position"},
+    {"HelpWindow", [](ProgramDriver& p) { p.ChooseMenu(" ~Help ", "Disassemble"); }, "Help: Disassemble"},
+};
+
+class KeysWithAWindowInFront : public testing::TestWithParam<InFront> {};
+
+TEST_P(KeysWithAWindowInFront, ReachTheCurrentBoardViewButNotPastAModalDialog)
+{
+    ProgramDriver program;
+    const auto disassemble = static_cast<std::uint16_t>(kit::keys::kF1 + (kExplode - 1) * 0x100);
+    ASSERT_EQ(program.Front()->Title(), " - Veldrin V2.7 Intro - ");
+    program.Key(disassemble);
+    EXPECT_FALSE(CommandRunning()) << "the intro box is modal";
+    program.Key(kit::keys::kEnter);
+    ASSERT_EQ(program.StatusText(), " Ready.");
+
+    GetParam().bring(program);
+    ASSERT_EQ(program.Front()->Title(), GetParam().title);
+    program.Key(disassemble);
+    EXPECT_TRUE(CommandRunning());
+    EXPECT_EQ(program.StatusText(), " Select object: ");
+    EXPECT_EQ(program.View(), &program.BoardWindows().at(0)->View());
+    program.ClickAt(2000, 2000, kit::kRightButton);
+    EXPECT_EQ(program.StatusText(), " Ready");
+}
+
+INSTANTIATE_TEST_SUITE_P(ComponentKeys, KeysWithAWindowInFront, testing::ValuesIn(kInFront),
+                         [](const auto& info) { return info.param.name; });
+
 // --- Connection points and designators -------------------------------------------------------------
 
 TEST(PlacePin, MakesAComponentOfACrossAndItsLabelAndAsksForTheNext)
