@@ -12,6 +12,7 @@
 #include "model/Layers.h"
 #include "settings/Settings.h"
 #include "tests/support/ProgramDriver.h"
+#include "view/PositionWindow.h"
 
 namespace {
 
@@ -238,6 +239,48 @@ TEST_F(BoardWindowTest, EachWindowKeepsItsOwnMappingAndLayers)
     EXPECT_EQ(MappingOf(windows[2]->View()), (Mapping{0, 0, 4000, 4000}));
     EXPECT_EQ(MappingOf(windows[0]->View()), (Mapping{1000, 1000, 2000, 2000}));
     EXPECT_EQ(windows[0]->View().currentLayer, 1);
+}
+
+// How many pixels of `area` show the colour.
+int PixelsOfColour(const kit::Screen& screen, const kit::Rect& area, std::uint8_t colour)
+{
+    int count = 0;
+    for (int y = area.top; y <= area.bottom; ++y) {
+        for (int x = area.left; x <= area.right; ++x) count += screen.Get(x, y) == colour;
+    }
+    return count;
+}
+
+// A small window zoomed far out and then enlarged shows the board up to its last unit:
+// there the snapped point wraps to a negative x of five places, the widest text the
+// position window shows. Its field shows as much ink as the whole text written alone.
+TEST_F(BoardWindowTest, ThePositionWindowShowsTheWidestPointWhole)
+{
+    BoardWindow& window = Window();
+    const kit::Rect frame = window.Frame();
+    program.Press(frame.right, frame.bottom);  // as small as the window gets
+    program.MoveMouse(frame.left, frame.top);
+    program.Release(frame.left, frame.top);
+    for (int i = 0; i < 5; ++i) Choose("Zoom ~Out");
+    const kit::Rect small = window.Frame();
+    const kit::Rect& positionFrame = PositionWindow::Instance()->Frame();
+    program.Press(small.right, small.bottom);  // to the right edge, just above the position window
+    program.MoveMouse(kit::getmaxx(), positionFrame.top - 1);
+    program.Release(kit::getmaxx(), positionFrame.top - 1);
+    ASSERT_EQ(window.View().extentX, 32767);
+
+    program.ChooseMenu(" ~Draw ", "~Line");
+    const kit::Rect view = window.View().ViewRegion();
+    program.MoveMouse(view.right, (view.top + view.bottom) / 2);
+    const PositionWindow& position = *PositionWindow::Instance();
+    ASSERT_EQ(position.Text().size(), 12u) << position.Text();
+    EXPECT_EQ(position.Text().substr(0, 3), "-32");
+    kit::Screen alone(12 * 8, 14);
+    kit::Painter painter(alone);
+    painter.FillRect(alone.Bounds(), kit::White);
+    painter.Text(0, 0, position.Text(), kit::Black);
+    EXPECT_EQ(PixelsOfColour(program.Screen(), position.Objects().at(0)->Region(), kit::Black),
+              PixelsOfColour(alone, alone.Bounds(), kit::Black));
 }
 
 // --- Only the user's work makes a view current ----------------------------------------------
