@@ -165,12 +165,15 @@ BoardObject* ObjectList::MoveInside(std::int16_t x1, std::int16_t y1, std::int16
     });
 }
 
-void ObjectList::RotateInside(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2, std::int16_t a,
-                              std::int16_t b)
+std::optional<BoardBox> ObjectList::RotateInside(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2,
+                                                 std::int16_t a, std::int16_t b)
 {
-    ForEachInside(x1, y1, x2, y2, [a, b](BoardObject& object) {
+    std::optional<BoardBox> turned;
+    ForEachInside(x1, y1, x2, y2, [a, b, &turned](BoardObject& object) {
         object.Erase();
         object.Rotate(a, b);
         object.Draw();
+        turned = turned ? turned->Union(object.Bounds()) : object.Bounds();
     });
+    return turned;
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <optional>
 
 #include "model/BoardObject.h"
 
@@ -54,8 +55,10 @@ public:
                             std::int16_t dy);
     BoardObject* MoveInside(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2, std::int16_t dx,
                             std::int16_t dy);
-    void RotateInside(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2, std::int16_t a,
-                      std::int16_t b);
+    // Returns the smallest box that holds every object it turned, as they lie now; none
+    // when it turned nothing.
+    std::optional<BoardBox> RotateInside(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2,
+                                         std::int16_t a, std::int16_t b);
 
     BoardObject* Front() const { return head_.get(); }
     bool Empty() const { return !head_; }
