@@ -59,6 +59,14 @@ bool ShowsCurrentView(int screenX, int screenY)
     return !window || desktop->display.Owner(screenX, screenY) == window->Id();
 }
 
+// Whether the pixel lies on the desktop, outside every window.
+bool OnDesktop(int screenX, int screenY)
+{
+    const kit::Desktop* desktop = kit::CurrentDesktop();
+    return desktop && desktop->display.Bounds().Contains(screenX, screenY) &&
+           desktop->display.Owner(screenX, screenY) == 0;
+}
+
 }  // namespace
 
 // The screen point is mapped through the current view (the one the user worked in last,
@@ -112,8 +120,8 @@ PickedPoint PickOnce(BoardView* view)
 {
     PickedPoint point;
     point.buttons = PickPoint(view, point.x, point.y, point.screenX, point.screenY);
-    point.onView = ShowsCurrentView(point.screenX, point.screenY) && CurrentView &&
-                   !OutsideBoardRectangle(*CurrentView, point.x, point.y);
+    point.onView = ShowsCurrentView(point.screenX, point.screenY);
+    point.onDesktop = OnDesktop(point.screenX, point.screenY);
     return point;
 }
 
