@@ -90,22 +90,6 @@ bool ActByOffset(const PointTexts& texts, Action act)
     return true;
 }
 
-// Takes `object` out of `list` or out of any component in it, and destroys it. A component
-// left without members goes too: it has no figure, so nothing could select it any more,
-// yet its empty box would count as inside almost every rectangle. Recursion goes as deep
-// as components are nested, like drawing and selection do.
-bool DeleteFromList(ObjectList& list, BoardObject* object)
-{
-    if (list.Remove(object)) return true;
-    for (BoardObject& candidate : list) {
-        ObjectList* members = candidate.Members();
-        if (!members || !DeleteFromList(*members, object)) continue;
-        if (members->Empty()) list.Remove(&candidate);
-        return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 // A member of a component is taken out of its component.
@@ -113,7 +97,7 @@ void DeleteCommand()
 {
     ForEachSelected(kDeleteTexts, [](BoardObject& object) {
         object.Erase();
-        if (Board) DeleteFromList(*Board, &object);
+        if (Board) Board->DeleteAnywhere(&object);
         return true;
     });
 }

@@ -33,6 +33,11 @@ public:
     std::unique_ptr<BoardObject> Remove(BoardObject* object);
     // Remove from this list or from the member list of any component in it, at any depth.
     std::unique_ptr<BoardObject> RemoveAnywhere(BoardObject* object);
+    // Takes the object out of this list or out of any component in it, at any depth, and
+    // destroys it. A component this leaves without members goes too, and so on outward: it
+    // has no figure, so nothing could select it any more, yet its empty box would count as
+    // inside almost every rectangle. False when the object is nowhere here.
+    bool DeleteAnywhere(BoardObject* object);
 
     // Draws every visible object in passes from layer 7 down to 0; each pass narrows the
     // visible-layers mask to its layer, and the mask is put back afterwards.
