@@ -356,6 +356,63 @@ TEST(EditModify, GivesATraceTheCurrentLayerAndWidthAndATextOnlyTheCurrentLayer)
               FileText(BoardFile({Text(3, {500, 1000}, 100, 1, "AB"), Trace(3, {500, 500}, {900, 500}, 30)})));
 }
 
+// --- A text reaching past the last board unit ----------------------------------------------------
+
+// 29 characters of size 1000 from x 3800: the run ends at 32800, beyond the largest board
+// unit, yet every point of the text's box up to the view's edge picks it. What is stored
+// stays as it was, apart from what the command changes.
+const std::string kLongLine(29, 'W');
+const std::string kLongText = Text(1, {3800, 1000}, 1000, 0, kLongLine);
+constexpr Point kOnLongText{3900, 1500};
+
+struct LongTextCase {
+    std::string name;
+    std::function<void(EditSession&)> start;
+    std::function<void(EditSession&)> act;  // once the text was taken
+    std::string saved;
+};
+
+void PrintTo(const LongTextCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+const LongTextCase kLongTextCases[] = {
+    {"Delete", [](EditSession& p) { p.Edit("~Delete"); }, [](EditSession&) {}, BoardFile()},
+    {"Move", [](EditSession& p) { p.Edit("~Move"); },
+     [](EditSession& p) {
+         p.Click({2000, 2000});
+         p.Click({1900, 2500});
+     },
+     BoardFile({Text(1, {3700, 1500}, 1000, 0, kLongLine)})},
+    {"Modify", [](EditSession& p) { p.Edit("Modify"); }, [](EditSession&) {},
+     BoardFile({Text(3, {3800, 1000}, 1000, 0, kLongLine)})},
+    {"EditFieldByItsKey", [](EditSession& p) { p.Key(kit::keys::kF1 + 7 * 0x100); },  // F8
+     [](EditSession& p) {
+         ASSERT_EQ(p.Front()->Title(), "Text");
+         p.ClickButton("Cancel");
+     },
+     BoardFile({kLongText})},
+};
+
+class EditLongText : public testing::TestWithParam<LongTextCase> {};
+
+TEST_P(EditLongText, PicksATextWhoseRunPassesTheLastBoardUnit)
+{
+    const LongTextCase& c = GetParam();
+    EditSession program(BoardFile({kLongText}));
+    c.start(program);
+    program.Click(kOnLongText);
+    ASSERT_EQ(program.StatusText(), " Select? ");
+    program.Click(kOnLongText);
+    c.act(program);
+    program.Right(kEmpty);
+    EXPECT_EQ(program.SavedBoard(), FileText(c.saved));
+}
+
+INSTANTIATE_TEST_SUITE_P(EditCommands, EditLongText, testing::ValuesIn(kLongTextCases),
+                         [](const auto& info) { return info.param.name; });
+
 // --- A member of a component ------------------------------------------------------------------
 
 struct MemberCase {
