@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "boardwindow/BoardWindow.h"
 #include "commands/ComponentCommands.h"
 #include "kit/Event.h"
+#include "kit/WindowManager.h"
 #include "view/CommandRunner.h"
 
 namespace {
@@ -24,10 +24,10 @@ std::uint16_t FunctionKey(int number)
     return static_cast<std::uint16_t>(kit::keys::kF1 + ((number - 1) << 8));
 }
 
-bool RunComponentKey(std::uint16_t rawCode)
+bool RunComponentKey(const kit::Event& event)
 {
     for (const ComponentKey& key : kComponentKeys) {
-        if (rawCode == FunctionKey(key.function)) {
+        if (event.IsKey(FunctionKey(key.function))) {
             RunCommand(key.command, CommandNeeds::View);
             return true;
         }
@@ -37,7 +37,7 @@ bool RunComponentKey(std::uint16_t rawCode)
 
 }  // namespace
 
-void InstallComponentKeys()
+void InstallComponentKeys(kit::WindowManager& windows)
 {
-    SetBoardWindowKeys(RunComponentKey);
+    windows.SetUnclaimedKeys(RunComponentKey);
 }

@@ -1,4 +1,5 @@
-// The keys of the component commands, which have no menu items: in a board window,
+// The keys of the component commands, which have no menu items. They act on the current
+// board view whichever of the editor's windows is in front, unless a modal dialog is up:
 //
 //   F2 Load Component (place a component file)   F6 Place Ref (reference designator)
 //   F3 Save Component (the board as a component) F7 Place Type (type designator)
@@ -8,4 +9,8 @@
 // Each runs through the command runner like a menu item.
 #pragma once
 
-void InstallComponentKeys();
+namespace kit {
+class WindowManager;
+}
+
+void InstallComponentKeys(kit::WindowManager& windows);

@@ -131,7 +131,7 @@ int RunVeldrin(const std::vector<std::string>& arguments, kit::Backend& backend)
 
     kit::WindowManager& windows = session.Windows();
     AddMenuBar(windows);
-    InstallComponentKeys();
+    InstallComponentKeys(windows);
 
     settings.pcbDirectory = WorkingDirectory();
     settings.componentDirectory = WorkingDirectory();

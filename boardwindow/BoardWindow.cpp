@@ -53,22 +53,3 @@ void BoardWindow::Closed()
 {
     ViewClosed(view_);
 }
-
-namespace {
-
-BoardWindowKeys boardWindowKeys = nullptr;
-
-}  // namespace
-
-void SetBoardWindowKeys(BoardWindowKeys keys)
-{
-    boardWindowKeys = keys;
-}
-
-int BoardWindow::HandleEvent(kit::Event& event)
-{
-    if (event.type == kit::kKeyboardEvent && boardWindowKeys && boardWindowKeys(event.rawCode)) {
-        return kit::kKeyboardEvent;
-    }
-    return kit::Window::HandleEvent(event);
-}

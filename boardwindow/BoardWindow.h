@@ -5,15 +5,8 @@
 // windows over the one Board, each with its own mapping and layers.
 #pragma once
 
-#include <cstdint>
-
 #include "boardwindow/BoardWindowView.h"
 #include "kit/Window.h"
-
-// Keys a board window hands to the layers above it (the component commands' keys): given a
-// key's raw code, true when the key was taken.
-using BoardWindowKeys = bool (*)(std::uint16_t rawCode);
-void SetBoardWindowKeys(BoardWindowKeys keys);
 
 class BoardWindow : public kit::Window {
 public:
@@ -24,8 +17,6 @@ public:
 
     // A command working on this window's view ends when the window closes.
     void Closed() override;
-    // Keys go to the board window keys first.
-    int HandleEvent(kit::Event& event) override;
 
 private:
     BoardWindowView* view_;

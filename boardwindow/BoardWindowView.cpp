@@ -56,8 +56,11 @@ void BoardWindowView::Rescale(bool creating)
 int BoardWindowView::HandleEvent(kit::Event& event)
 {
     TakeEvent();
-    MarkActive();
-    ShareLayers(*this);
+    if (MeansWorkInView(event)) {
+        CurrentView = this;
+        MarkActive();
+        ShareLayers(*this);
+    }
     const int code = event.type;
     switch (code) {
     case kit::kCreateCode:

@@ -1,9 +1,10 @@
 // The board view that fills a board window's client area. Beside what every view does
-// with an event (becoming the current view, recording its pixel size), it shares its
-// layers with the model at every event, keeps its scale when the window changes size,
-// and repaints what the window system asks it to show again.
+// with an event (recording its pixel size, becoming the current view when the event means
+// the user works in it), it shares its layers with the model when it becomes current,
+// keeps its scale when the window changes size, and repaints what the window system asks
+// it to show again.
 //
-// The live views are kept in the order they last received an event, so that when the
+// The live views are kept in the order the user last worked in them, so that when the
 // current view's window closes, the most recently active other one becomes current.
 #pragma once
 

@@ -25,18 +25,34 @@ void WriteStatusText(BoardView& view)
     painter.Text(region.left, region.top + 2, view.statusText, ScreenColourOf(kHighlightColour));
 }
 
-}  // namespace
+// Objects draw through the current view and test the shared visible layers. A view the
+// window system repaints while the user works in another is drawn as the current one for
+// that time; then the current view and its layers are back.
+class DrawnAsCurrent {
+public:
+    explicit DrawnAsCurrent(BoardView& view) : current_(CurrentView), layer_(CurrentLayer), visible_(VisibleLayers)
+    {
+        CurrentView = &view;
+        ShareLayers(view);
+    }
+    ~DrawnAsCurrent()
+    {
+        CurrentView = current_;
+        CurrentLayer = layer_;
+        VisibleLayers = visible_;
+    }
+    DrawnAsCurrent(const DrawnAsCurrent&) = delete;
+    DrawnAsCurrent& operator=(const DrawnAsCurrent&) = delete;
 
-void ShareLayers(const BoardView& view)
-{
-    CurrentLayer = view.currentLayer;
-    VisibleLayers = view.visibleLayers;
-}
+private:
+    BoardView* current_;
+    std::int16_t layer_;
+    std::uint16_t visible_;
+};
 
-void Redraw(BoardView* view, std::optional<kit::Rect> region)
+// The repaint itself, of a view that is the current one.
+void RedrawCurrent(BoardView* view, std::optional<kit::Rect> region)
 {
-    if (!view) return;
-    ShareLayers(*view);
     const kit::Rect whole = view->ViewRegion();
     view->clipRegion = region.value_or(whole);
     const bool nothingToDraw = region && region->left == -1 && region->top == -1;
@@ -51,6 +67,26 @@ void Redraw(BoardView* view, std::optional<kit::Rect> region)
         SetPointer(kit::kPointerArrow);
     }
     view->clipRegion = whole;
+}
+
+}  // namespace
+
+void ShareLayers(const BoardView& view)
+{
+    CurrentLayer = view.currentLayer;
+    VisibleLayers = view.visibleLayers;
+}
+
+void Redraw(BoardView* view, std::optional<kit::Rect> region)
+{
+    if (!view) return;
+    if (view != CurrentView) {
+        const DrawnAsCurrent drawn(*view);
+        RedrawCurrent(view, region);
+        return;
+    }
+    ShareLayers(*view);
+    RedrawCurrent(view, region);
 }
 
 void DrawGrid(BoardView& view)

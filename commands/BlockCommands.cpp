@@ -133,12 +133,18 @@ void ActOnBlockByOffset(const PointTexts& texts, Action act)
     End();
 }
 
-// Both corners turned the way the objects in the rectangle were turned.
-Block Turned(Block block, const TurnCentre& turn)
+// The rectangle for the next turn: both corners turned the way the objects in it were
+// turned, grown to hold every object turned. A box does not always turn with its object
+// (a pad keeps its outer diameter across and its second one up, a component keeps a conic
+// that does not turn), and an object the rectangle no longer held would stay behind at
+// the next turn.
+Block Turned(Block block, const TurnCentre& turn, const std::optional<BoardBox>& turnedObjects)
 {
     QuarterTurn(block.x1, block.y1, turn.a, turn.b);
     QuarterTurn(block.x2, block.y2, turn.a, turn.b);
-    return block;
+    if (!turnedObjects) return block;
+    const BoardBox grown = NormalisedBox(block.x1, block.y1, block.x2, block.y2).Union(*turnedObjects);
+    return {grown.left, grown.bottom, grown.right, grown.top};
 }
 
 }  // namespace
@@ -185,8 +191,9 @@ void BlockRotateCommand()
             break;
         }
         const TurnCentre turn = TurnAbout(centre.x, centre.y);
-        Board->RotateInside(block->x1, block->y1, block->x2, block->y2, turn.a, turn.b);
-        block = Turned(*block, turn);
+        const std::optional<BoardBox> turned =
+            Board->RotateInside(block->x1, block->y1, block->x2, block->y2, turn.a, turn.b);
+        block = Turned(*block, turn, turned);
         WaitForRelease();
         if (!HighlightBlock(*block)) block = SelectBlock();
     }

@@ -125,13 +125,13 @@ void PlaceCopies(BoardObject& loaded)
 // --- Explode ---------------------------------------------------------------------------------
 
 // A component leaves copies of its members where they were, which cover its figure, and
-// goes from whichever list holds it (the Board, or the component it is a member of). Any
-// other object stays as it is.
+// goes from whichever list holds it (the Board, or the component it is a member of; a
+// component it leaves empty goes too). Any other object stays as it is.
 void Disassemble(BoardObject& chosen)
 {
     if (!chosen.Members()) return;
     chosen.Explode();
-    Board->RemoveAnywhere(&chosen);
+    Board->DeleteAnywhere(&chosen);
 }
 
 // --- Connection points and designators -------------------------------------------------------

@@ -31,29 +31,32 @@ struct PointTexts {
 constexpr PointTexts kMovePoints{" Move - FROM position: ", " Move - TO position: "};
 constexpr PointTexts kCopyPoints{" Copy - Enter FROM position: ", " Copy - Enter TO position: "};
 
-// Offers objects for `act` until the user cancels at the selection prompt. An object taken
-// as the command is being ended from outside (the press chose an item) is left alone.
+// Offers objects for `act` until the user cancels at the selection prompt, or until an
+// action answers that the command ends. An object taken as the command is being ended
+// from outside (the press chose an item) is left alone.
 template <typename Action>
 void ForEachSelected(const CommandTexts& texts, Action act)
 {
     for (;;) {
         bool cancelled = false;
         BoardObject* object = SelectObject(texts.prompt, texts.nothingFound, cancelled);
-        if (cancelled) break;
-        if (object && !Interrupted()) act(*object);
+        if (cancelled || Interrupted()) break;
+        if (object && !act(*object)) break;
     }
     StatusLine(CurrentView, "%s", texts.closing);
     WaitForRelease();
 }
 
 // A point pressed with any button: here the right button gives a point, it does not
-// cancel. A press anywhere but on the view gives none (it may be the press that opens a
-// menu to choose another item), and so does the end of the command from outside.
+// cancel. A press on the view or on the desktop outside every window gives the point the
+// view maps it to (so an object can go past the visible part of the board in one step).
+// A press on another window gives none and ends the command (it may be the press that
+// opens a menu to choose another item), and so does the end of the command from outside.
 std::optional<PickedPoint> PointWithAnyButton(const char* prompt)
 {
     StatusLine(CurrentView, "%s", prompt);
     const PickedPoint press = WaitForPress();
-    if (!press.onView || Interrupted()) return std::nullopt;
+    if (!(press.onView || press.onDesktop) || Interrupted()) return std::nullopt;
     return press;
 }
 
@@ -73,30 +76,18 @@ std::optional<Offset> AskOffset(const PointTexts& texts)
     return Offset{Wrap(to->x - from->x), Wrap(to->y - from->y)};
 }
 
-// Asks FROM and TO and acts by the offset between them. The last button is let go before
-// the next selection starts, so that a pointer moved while it is still held down is not
-// taken for the next selection's press (with the right button that would end the command).
+// Asks FROM and TO and acts by the offset between them; false when a press gave no point,
+// which ends the command. After the action the last button is let go before the next
+// selection starts, so that a pointer moved while it is still held down is not taken for
+// the next selection's press (with the right button that would end the command).
 template <typename Action>
-void ActByOffset(const PointTexts& texts, Action act)
+bool ActByOffset(const PointTexts& texts, Action act)
 {
-    if (const std::optional<Offset> offset = AskOffset(texts)) act(*offset);
+    const std::optional<Offset> offset = AskOffset(texts);
+    if (!offset) return false;
+    act(*offset);
     WaitForRelease();
-}
-
-// Takes `object` out of `list` or out of any component in it, and destroys it. A component
-// left without members goes too: it has no figure, so nothing could select it any more,
-// yet its empty box would count as inside almost every rectangle. Recursion goes as deep
-// as components are nested, like drawing and selection do.
-bool DeleteFromList(ObjectList& list, BoardObject* object)
-{
-    if (list.Remove(object)) return true;
-    for (BoardObject& candidate : list) {
-        ObjectList* members = candidate.Members();
-        if (!members || !DeleteFromList(*members, object)) continue;
-        if (members->Empty()) list.Remove(&candidate);
-        return true;
-    }
-    return false;
+    return true;
 }
 
 }  // namespace
@@ -106,7 +97,8 @@ void DeleteCommand()
 {
     ForEachSelected(kDeleteTexts, [](BoardObject& object) {
         object.Erase();
-        if (Board) DeleteFromList(*Board, &object);
+        if (Board) Board->DeleteAnywhere(&object);
+        return true;
     });
 }
 
@@ -114,7 +106,7 @@ void DeleteCommand()
 void MoveCommand()
 {
     ForEachSelected(kMoveTexts, [](BoardObject& object) {
-        ActByOffset(kMovePoints, [&object](Offset offset) {
+        return ActByOffset(kMovePoints, [&object](Offset offset) {
             object.Erase();
             object.MoveBy(offset.dx, offset.dy);
             object.Draw();
@@ -126,7 +118,7 @@ void MoveCommand()
 void CopyCommand()
 {
     ForEachSelected(kCopyTexts, [](BoardObject& object) {
-        ActByOffset(kCopyPoints, [&object](Offset offset) { object.CopyBy(offset.dx, offset.dy); });
+        return ActByOffset(kCopyPoints, [&object](Offset offset) { object.CopyBy(offset.dx, offset.dy); });
     });
 }
 
@@ -136,5 +128,6 @@ void ModifyCommand()
         object.Erase();
         object.ApplySettings();
         object.Draw();
+        return true;
     });
 }

@@ -135,9 +135,11 @@ void StringField::Changed()
 
 // The columns of text the field shows. One pixel is left free before the first column
 // (two with a border) so that the cursor, drawn just left of its character, always fits;
-// the cursor may also stand after the last column.
+// the cursor may also stand after the last column. A field that never takes the focus
+// shows no cursor and keeps no room for one: its width in cells is the text it shows.
 int StringField::Padding() const
 {
+    if (!Focusable()) return 0;
     return (flags_ & kFieldBorder) ? 2 : 1;
 }
 

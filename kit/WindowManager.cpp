@@ -208,7 +208,9 @@ private:
 //  1. windows closed earlier are destroyed once nothing runs inside them;
 //  2. the window system's own events: exit, close, close-temporary, desktop close, device;
 //  3. input: a drag in progress takes all mouse input, then the mouse goes to the window
-//     under it (or the one holding the pressed button) and keys to the front window;
+//     under it (or the one holding the pressed button) and keys to the front window (an
+//     open menu, else the current window), then to the menu bar and the program's own
+//     keys unless a modal window is up;
 //  4. anything else goes to the front window.
 int WindowManager::Dispatch(Event& event)
 {
@@ -281,11 +283,12 @@ int WindowManager::DispatchKey(Event& event)
         Busy busy(dispatching_, current);
         if (const int answer = current->HandleEvent(event)) return answer;
     }
-    if (keys::AltLetter(event) && menuBar_ && !ModalBarrier()) {
+    if (ModalBarrier()) return 0;
+    if (keys::AltLetter(event) && menuBar_) {
         Busy busy(dispatching_, menuBar_);
-        return menuBar_->HandleEvent(event);
+        if (const int answer = menuBar_->HandleEvent(event)) return answer;
     }
-    return 0;
+    return unclaimedKeys_ && unclaimedKeys_(event) ? kKeyboardEvent : 0;
 }
 
 Window* WindowManager::WindowAt(Point point) const

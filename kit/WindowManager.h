@@ -52,6 +52,10 @@ public:
     void SetHostCloseHandler(std::function<void()> handler) { hostClose_ = std::move(handler); }
     // The menu bar gets Alt+letter keys that the front window does not take.
     void SetMenuBar(Window* menuBar) { menuBar_ = menuBar; }
+    // Keys that neither the front window nor the menu bar takes go, while no modal window
+    // is up, to this handler: the program's own keys, which work whichever of its windows
+    // is in front. It answers whether it took the key.
+    void SetUnclaimedKeys(std::function<bool(const Event&)> handler) { unclaimedKeys_ = std::move(handler); }
     // The screen below the menu bar: what a maximised window fills, so that the menus stay
     // in reach.
     Rect WorkArea() const;
@@ -112,6 +116,7 @@ private:
     Window* menuBar_ = nullptr;
     Drag drag_;
     std::function<void()> hostClose_;
+    std::function<bool(const Event&)> unclaimedKeys_;
     std::uint16_t nextId_ = 1;
 };
 

@@ -65,8 +65,13 @@ void BoardObject::Unhighlight()
 // Every class but the conic selects this way, with its box as the hit rectangle.
 BoardObject* BoardObject::SelectAt(std::int16_t x, std::int16_t y)
 {
-    if (!LayerVisible(layer_) || !Bounds().Holds(x, y)) return nullptr;
+    if (!LayerVisible(layer_) || !Hit(x, y)) return nullptr;
     return ConfirmSelection(" Select? ") ? this : nullptr;
+}
+
+bool BoardObject::Hit(std::int16_t x, std::int16_t y) const
+{
+    return Bounds().Holds(x, y);
 }
 
 BoardObject* BoardObject::EditAt(std::int16_t, std::int16_t)

@@ -55,7 +55,7 @@ public:
     // In the highlight colour, and back in the object's colour; no visibility test.
     virtual void Highlight();
     virtual void Unhighlight();
-    // Offers the object with " Select? " when (x, y) lies in its box and its layer is
+    // Offers the object with " Select? " when (x, y) hits it (see Hit) and its layer is
     // visible; returns it when the user accepts it, none otherwise.
     virtual BoardObject* SelectAt(std::int16_t x, std::int16_t y);
     // Selection followed by an edit; only texts edit, components ask their members.
@@ -90,6 +90,10 @@ protected:
     // The object's figure in the given colour; what Draw, Erase, Highlight and Unhighlight
     // show unless a class overrides them. The base has no figure.
     virtual void DrawFigure(ObjectColour colour);
+
+    // Whether (x, y) picks the object: it lies in the object's box. A class whose box can
+    // wrap around the board's last unit measures it in full here.
+    virtual bool Hit(std::int16_t x, std::int16_t y) const;
 
     // Steps of the point selection once the point is known to hit: shows `prompt`,
     // highlights, waits for a press and its release, restores the colour. True when the

@@ -55,6 +55,12 @@ struct BoardBox {
     {
         return left >= outer.left && bottom >= outer.bottom && right <= outer.right && top <= outer.top;
     }
+    // The smallest box that holds both.
+    constexpr BoardBox Union(const BoardBox& other) const
+    {
+        return {left < other.left ? left : other.left, bottom < other.bottom ? bottom : other.bottom,
+                right > other.right ? right : other.right, top > other.top ? top : other.top};
+    }
 };
 
 // The box between two opposite corners given in either order.

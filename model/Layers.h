@@ -1,6 +1,7 @@
 // The layer state that the model shares with the board view: the current layer that new
 // objects take, and the mask of visible layers that drawing and selection test. The
-// active board view copies its own values into these at every event and redraw.
+// current board view copies its own values into these when it becomes current and at every
+// redraw.
 #pragma once
 
 #include <cstdint>

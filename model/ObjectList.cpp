@@ -59,6 +59,31 @@ std::unique_ptr<BoardObject> ObjectList::RemoveAnywhere(BoardObject* object)
     return nullptr;
 }
 
+// The lists are searched one after another as in RemoveAnywhere; each remembers the list
+// it was found in and the component that holds it, so that the emptied components can be
+// taken off on the way back out.
+bool ObjectList::DeleteAnywhere(BoardObject* object)
+{
+    struct Nested {
+        ObjectList* list;
+        std::size_t outer;    // the entry of the list that holds the owner
+        BoardObject* owner;   // the component whose members these are; none for this list
+    };
+    std::vector<Nested> lists{{this, 0, nullptr}};
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        if (lists[i].list->Remove(object)) {
+            for (std::size_t at = i; lists[at].owner && lists[at].list->Empty(); at = lists[at].outer) {
+                lists[lists[at].outer].list->Remove(lists[at].owner);
+            }
+            return true;
+        }
+        for (BoardObject& candidate : *lists[i].list) {
+            if (ObjectList* members = candidate.Members()) lists.push_back({members, i, &candidate});
+        }
+    }
+    return false;
+}
+
 // Layer 0 is drawn last and lies on top; within a layer the newest object comes first.
 void ObjectList::DrawAll()
 {
@@ -165,12 +190,15 @@ BoardObject* ObjectList::MoveInside(std::int16_t x1, std::int16_t y1, std::int16
     });
 }
 
-void ObjectList::RotateInside(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2, std::int16_t a,
-                              std::int16_t b)
+std::optional<BoardBox> ObjectList::RotateInside(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2,
+                                                 std::int16_t a, std::int16_t b)
 {
-    ForEachInside(x1, y1, x2, y2, [a, b](BoardObject& object) {
+    std::optional<BoardBox> turned;
+    ForEachInside(x1, y1, x2, y2, [a, b, &turned](BoardObject& object) {
         object.Erase();
         object.Rotate(a, b);
         object.Draw();
+        turned = turned ? turned->Union(object.Bounds()) : object.Bounds();
     });
+    return turned;
 }

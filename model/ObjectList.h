@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <optional>
 
 #include "model/BoardObject.h"
 
@@ -32,6 +33,11 @@ public:
     std::unique_ptr<BoardObject> Remove(BoardObject* object);
     // Remove from this list or from the member list of any component in it, at any depth.
     std::unique_ptr<BoardObject> RemoveAnywhere(BoardObject* object);
+    // Takes the object out of this list or out of any component in it, at any depth, and
+    // destroys it. A component this leaves without members goes too, and so on outward: it
+    // has no figure, so nothing could select it any more, yet its empty box would count as
+    // inside almost every rectangle. False when the object is nowhere here.
+    bool DeleteAnywhere(BoardObject* object);
 
     // Draws every visible object in passes from layer 7 down to 0; each pass narrows the
     // visible-layers mask to its layer, and the mask is put back afterwards.
@@ -54,8 +60,10 @@ public:
                             std::int16_t dy);
     BoardObject* MoveInside(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2, std::int16_t dx,
                             std::int16_t dy);
-    void RotateInside(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2, std::int16_t a,
-                      std::int16_t b);
+    // Returns the smallest box that holds every object it turned, as they lie now; none
+    // when it turned nothing.
+    std::optional<BoardBox> RotateInside(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2,
+                                         std::int16_t a, std::int16_t b);
 
     BoardObject* Front() const { return head_.get(); }
     bool Empty() const { return !head_; }

@@ -91,16 +91,31 @@ void TextObject::DrawFigure(ObjectColour colour)
 //   2           (x - L, y - s)      (x, y)
 //   3           (x, y - L)          (x + s, y)
 // with L the length of the run (characters times size) and s the size.
+TextObject::FullBox TextObject::TextBoxInFull() const
+{
+    const std::int64_t run = static_cast<std::int64_t>(text_.size()) * size_;
+    const std::int64_t s = size_;
+    const std::int64_t x = x_;
+    const std::int64_t y = y_;
+    switch (EffectiveDirection()) {
+    case 1: return {x - s, y, x, y + run};
+    case 2: return {x - run, y - s, x, y};
+    case 3: return {x, y - run, x + s, y};
+    default: return {x, y, x + run, y + s};
+    }
+}
+
 BoardBox TextObject::TextBox() const
 {
-    const std::int16_t run = Wrap(static_cast<int>(text_.size() & 0xFFFF) * size_);
-    const std::int16_t s = size_;
-    switch (EffectiveDirection()) {
-    case 1: return {Wrap(x_ - s), y_, x_, Wrap(y_ + run)};
-    case 2: return {Wrap(x_ - run), Wrap(y_ - s), x_, y_};
-    case 3: return {x_, Wrap(y_ - run), Wrap(x_ + s), y_};
-    default: return {x_, y_, Wrap(x_ + run), Wrap(y_ + s)};
-    }
+    const FullBox box = TextBoxInFull();
+    return {static_cast<std::int16_t>(box.left), static_cast<std::int16_t>(box.bottom),
+            static_cast<std::int16_t>(box.right), static_cast<std::int16_t>(box.top)};
+}
+
+bool TextObject::Hit(std::int16_t x, std::int16_t y) const
+{
+    const FullBox box = TextBoxInFull();
+    return x >= box.left && x <= box.right && y >= box.bottom && y <= box.top;
 }
 
 std::int16_t TextObject::EffectiveDirection() const

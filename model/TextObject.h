@@ -3,6 +3,7 @@
 // board units (the height of a capital and the advance from one character to the next).
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,10 +45,18 @@ public:
     std::int16_t EffectiveDirection() const;
 
 private:
+    // The corners of the box in full arithmetic.
+    struct FullBox {
+        std::int64_t left, bottom, right, top;
+    };
+
     void DrawFigure(ObjectColour colour) override;
+    // The full box: a text whose run passes the last board unit is picked all along it.
+    bool Hit(std::int16_t x, std::int16_t y) const override;
     // The box: the run of the text from the anchor in its direction, `size` high to the
-    // left of the direction of travel.
+    // left of the direction of travel; its corners wrap like all board units.
     BoardBox TextBox() const;
+    FullBox TextBoxInFull() const;
 
     std::int16_t x_;
     std::int16_t y_;

@@ -2,6 +2,11 @@
 
 BoardView* CurrentView = nullptr;
 
+bool MeansWorkInView(const kit::Event& event)
+{
+    return event.type == kit::kMouseEvent || event.type == kit::kKeyboardEvent || event.type == kit::kCurrentCode;
+}
+
 BoardView::BoardView() : kit::WindowObject(0, 0, 0, 0)
 {
     SetFillsClient(true);
@@ -43,7 +48,6 @@ void BoardView::RecordPixelSize()
 // holds the old one.
 void BoardView::TakeEvent()
 {
-    CurrentView = this;
     RecordPixelSize();
     clipRegion = ViewRegion();
 }
@@ -52,6 +56,7 @@ void BoardView::TakeEvent()
 int BoardView::HandleEvent(kit::Event& event)
 {
     TakeEvent();
+    if (MeansWorkInView(event)) CurrentView = this;
     return WindowObject::HandleEvent(event);
 }
 

@@ -45,9 +45,9 @@ public:
 
     int HandleEvent(kit::Event& event) override;
 
-    // What the view does first with every event: it becomes the current view, records its
-    // pixel size (before the kit's handling, so on a size change the old size) and resets
-    // its clip region to the whole view region.
+    // What the view does first with every event: it records its pixel size (before the
+    // kit's handling, so on a size change the old size) and resets its clip region to the
+    // whole view region.
     void TakeEvent();
 
     // The figures shown over the view (see ViewOverlay).
@@ -76,6 +76,12 @@ private:
     std::vector<ViewOverlay*> overlays_;
 };
 
-// The view that most recently received an event; every command, prompt, point entry and
-// redraw works on it. None while no board view exists.
+// The view the user worked in last; every command, prompt, point entry and redraw works on
+// it. None while no board view exists.
 extern BoardView* CurrentView;
+
+// Whether an event a view receives means that the user works in it: input (the mouse or
+// a key) or its window made the current one. A view becomes the current view only by
+// these; a notification that part of it must be painted again (a menu opened over it, a
+// window closed above it) only repaints.
+bool MeansWorkInView(const kit::Event& event);

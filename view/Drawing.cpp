@@ -1,6 +1,10 @@
 #include "view/Drawing.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
 #include <optional>
+#include <vector>
 
 #include "view/Mapping.h"
 #include "view/MidpointWalk.h"
@@ -45,6 +49,50 @@ kit::Point TurnAbout(kit::Point anchor, kit::Point point, int direction)
     }
 }
 
+// Whether the segment's pixel length is below the band's width 2h: then brushing it with
+// the circle's boundary leaves a hole.
+bool ShorterThanWide(kit::Point from, kit::Point to, int h)
+{
+    const std::int64_t dx = to.x - from.x;
+    const std::int64_t dy = to.y - from.y;
+    return dx * dx + dy * dy < 4 * static_cast<std::int64_t>(h) * h;
+}
+
+// The band as a solid figure: every pixel that lies in the digital circle of the walk
+// around some pixel of the segment, one span a row. The segment's pixels are stepped one
+// at a time along its longer axis, so that neighbouring circles overlap.
+void FillBand(kit::Painter& painter, kit::Point from, kit::Point to, const std::vector<kit::Point>& walk,
+              std::uint8_t colour)
+{
+    const int h = walk.front().x;  // the walk starts at (h, 0) and ends at (0, h)
+    std::vector<int> reach(static_cast<std::size_t>(h) + 1, 0);  // how far each row of the circle reaches
+    for (const kit::Point offset : walk) reach[offset.y] = std::max(reach[offset.y], offset.x);
+
+    const int dx = to.x - from.x;
+    const int dy = to.y - from.y;
+    const int steps = std::max(std::abs(dx), std::abs(dy));
+    const int top = std::min(from.y, to.y) - h;
+    struct Span {
+        int left = std::numeric_limits<int>::max();
+        int right = std::numeric_limits<int>::min();
+    };
+    std::vector<Span> rows(static_cast<std::size_t>(std::abs(dy) + 2 * h + 1));
+    for (int step = 0; step <= steps; ++step) {
+        const int x = from.x + (steps ? dx * step / steps : 0);
+        const int y = from.y + (steps ? dy * step / steps : 0);
+        for (int row = -h; row <= h; ++row) {
+            Span& span = rows[static_cast<std::size_t>(y + row - top)];
+            span.left = std::min(span.left, x - reach[static_cast<std::size_t>(std::abs(row))]);
+            span.right = std::max(span.right, x + reach[static_cast<std::size_t>(std::abs(row))]);
+        }
+    }
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        if (rows[row].left <= rows[row].right) {
+            painter.HorizontalLine(rows[row].left, rows[row].right, top + static_cast<int>(row), colour);
+        }
+    }
+}
+
 }  // namespace
 
 void DrawLine(BoardView* view, std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2,
@@ -57,9 +105,11 @@ void DrawLine(BoardView* view, std::int16_t x1, std::int16_t y1, std::int16_t x2
 }
 
 // The band is the segment brushed with the boundary of a digital circle of radius h: for
-// each offset of the walk, the segment shifted by the offset's four mirror images. The
-// lines overlap, so in exclusive-or mode the band shows as a pattern; drawn twice it still
-// restores the screen.
+// each offset of the walk, the segment shifted by the offset's four mirror images. Where
+// the segment is shorter than the band is wide, the brushed lines leave a hole in the
+// middle (a single point would show as a ring), so there the band is also filled: it
+// stays the solid figure a trace is. The lines overlap, so in exclusive-or mode the band
+// shows as a pattern; drawn twice it still restores the screen.
 void DrawBand(BoardView* view, std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2,
               std::int16_t width, ObjectColour colour, int exclusiveOr)
 {
@@ -70,12 +120,14 @@ void DrawBand(BoardView* view, std::int16_t x1, std::int16_t y1, std::int16_t x2
     if (h == 0) h = 1;
     kit::Painter painter = FigurePainter(*view, exclusiveOr);
     const std::uint8_t screenColour = ScreenColourOf(colour);
-    for (const kit::Point offset : MidpointWalk(h, h)) {
+    const std::vector<kit::Point> walk = MidpointWalk(h, h);
+    for (const kit::Point offset : walk) {
         for (const kit::Point mirror : {kit::Point{offset.x, offset.y}, kit::Point{-offset.x, offset.y},
                                         kit::Point{offset.x, -offset.y}, kit::Point{-offset.x, -offset.y}}) {
             painter.Line(from.x + mirror.x, from.y + mirror.y, to.x + mirror.x, to.y + mirror.y, screenColour);
         }
     }
+    if (ShorterThanWide(from, to, h)) FillBand(painter, from, to, walk, screenColour);
 }
 
 void DrawCircle(BoardView* view, std::int16_t x, std::int16_t y, int startAngle, int endAngle,

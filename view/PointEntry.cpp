@@ -59,10 +59,18 @@ bool ShowsCurrentView(int screenX, int screenY)
     return !window || desktop->display.Owner(screenX, screenY) == window->Id();
 }
 
+// Whether the pixel lies on the desktop, outside every window.
+bool OnDesktop(int screenX, int screenY)
+{
+    const kit::Desktop* desktop = kit::CurrentDesktop();
+    return desktop && desktop->display.Bounds().Contains(screenX, screenY) &&
+           desktop->display.Owner(screenX, screenY) == 0;
+}
+
 }  // namespace
 
-// The screen point is mapped through the current view (the one that received an event
-// last, usually the one under the pointer); the outside test is against the caller's view.
+// The screen point is mapped through the current view (the one the user worked in last,
+// usually the one under the pointer); the outside test is against the caller's view.
 std::uint16_t PickPoint(BoardView* view, std::int16_t& boardX, std::int16_t& boardY, int& screenX, int& screenY)
 {
     const std::optional<kit::Event> input = NextMouseEvent();
@@ -112,8 +120,8 @@ PickedPoint PickOnce(BoardView* view)
 {
     PickedPoint point;
     point.buttons = PickPoint(view, point.x, point.y, point.screenX, point.screenY);
-    point.onView = ShowsCurrentView(point.screenX, point.screenY) && CurrentView &&
-                   !OutsideBoardRectangle(*CurrentView, point.x, point.y);
+    point.onView = ShowsCurrentView(point.screenX, point.screenY);
+    point.onDesktop = OnDesktop(point.screenX, point.screenY);
     return point;
 }
 

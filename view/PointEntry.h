@@ -26,7 +26,8 @@ struct PickedPoint {
     std::uint16_t buttons = 0;
     int screenX = 0;
     int screenY = 0;
-    bool onView = false;  // on a pixel the current view shows, inside its board rectangle
+    bool onView = false;     // on a pixel the current view shows
+    bool onDesktop = false;  // on the desktop, where no window lies
 
     bool Pressed() const { return (buttons & kAnyButton) != 0; }
     // The right button, or a press that did not land on the view.

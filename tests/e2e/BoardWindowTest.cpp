@@ -2,6 +2,9 @@
 // operations, its size changes, the grid, several windows over one board, and closing.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "boardwindow/BoardWindow.h"
 #include "kit/Keys.h"
 #include "kit/ListWindow.h"
@@ -9,6 +12,7 @@
 #include "model/Layers.h"
 #include "settings/Settings.h"
 #include "tests/support/ProgramDriver.h"
+#include "view/PositionWindow.h"
 
 namespace {
 
@@ -236,6 +240,115 @@ TEST_F(BoardWindowTest, EachWindowKeepsItsOwnMappingAndLayers)
     EXPECT_EQ(MappingOf(windows[0]->View()), (Mapping{1000, 1000, 2000, 2000}));
     EXPECT_EQ(windows[0]->View().currentLayer, 1);
 }
+
+// How many pixels of `area` show the colour.
+int PixelsOfColour(const kit::Screen& screen, const kit::Rect& area, std::uint8_t colour)
+{
+    int count = 0;
+    for (int y = area.top; y <= area.bottom; ++y) {
+        for (int x = area.left; x <= area.right; ++x) count += screen.Get(x, y) == colour;
+    }
+    return count;
+}
+
+// A small window zoomed far out and then enlarged shows the board up to its last unit:
+// there the snapped point wraps to a negative x of five places, the widest text the
+// position window shows. Its field shows as much ink as the whole text written alone.
+TEST_F(BoardWindowTest, ThePositionWindowShowsTheWidestPointWhole)
+{
+    BoardWindow& window = Window();
+    const kit::Rect frame = window.Frame();
+    program.Press(frame.right, frame.bottom);  // as small as the window gets
+    program.MoveMouse(frame.left, frame.top);
+    program.Release(frame.left, frame.top);
+    for (int i = 0; i < 5; ++i) Choose("Zoom ~Out");
+    const kit::Rect small = window.Frame();
+    const kit::Rect& positionFrame = PositionWindow::Instance()->Frame();
+    program.Press(small.right, small.bottom);  // to the right edge, just above the position window
+    program.MoveMouse(kit::getmaxx(), positionFrame.top - 1);
+    program.Release(kit::getmaxx(), positionFrame.top - 1);
+    ASSERT_EQ(window.View().extentX, 32767);
+
+    program.ChooseMenu(" ~Draw ", "~Line");
+    const kit::Rect view = window.View().ViewRegion();
+    program.MoveMouse(view.right, (view.top + view.bottom) / 2);
+    const PositionWindow& position = *PositionWindow::Instance();
+    ASSERT_EQ(position.Text().size(), 12u) << position.Text();
+    EXPECT_EQ(position.Text().substr(0, 3), "-32");
+    kit::Screen alone(12 * 8, 14);
+    kit::Painter painter(alone);
+    painter.FillRect(alone.Bounds(), kit::White);
+    painter.Text(0, 0, position.Text(), kit::Black);
+    EXPECT_EQ(PixelsOfColour(program.Screen(), position.Objects().at(0)->Region(), kit::Black),
+              PixelsOfColour(alone, alone.Bounds(), kit::Black));
+}
+
+// --- Only the user's work makes a view current ----------------------------------------------
+
+// Something that covers the first window's view for a moment and so makes the window
+// system repaint part of it, while the second window is the one the user works in.
+struct Covering {
+    std::string name;
+    std::function<void(ProgramDriver&)> cover;
+};
+
+void PrintTo(const Covering& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+const Covering kCoverings[] = {
+    {"PullDownMenu", [](ProgramDriver& p) {
+         p.AltKey('e');
+         p.Key(kit::keys::kEscape);
+     }},
+    {"DialogClosing", [](ProgramDriver& p) {
+         p.ChooseMenu(" ~File ", "~Info...");
+         p.ClickButton("OK");
+     }},
+    // The third window opens over the first; once it is closed the second window is in
+    // front again, and its title bar, drawn anew, lies over the first window's view.
+    {"WindowClosingWithTheNextTitleBarOverIt", [](ProgramDriver& p) {
+         p.ChooseMenu(" ~Window ", "~Create");
+         p.ChooseWindowMenu(*p.BoardWindows().at(0), "~Close");
+         p.MoveMouse(2, 470);  // the next event collects the closed window
+     }},
+};
+
+class ViewRepainted : public testing::TestWithParam<Covering> {};
+
+// The second window lies to the lower right of the first, zoomed out: a point of the board
+// it shows lies beyond the first window's board rectangle.
+TEST_P(ViewRepainted, StaysARepaintAndTheNextCommandWorksInTheViewTheUserWorksIn)
+{
+    ProgramDriver program;
+    program.Key(kit::keys::kEnter);
+    program.ChooseMenu(" ~Window ", "~Create");
+    BoardWindow& first = *program.BoardWindows().at(1);
+    BoardWindow& second = *program.BoardWindows().at(0);
+    program.DragWindow(second, 150, 120);
+    ASSERT_TRUE(first.View().ViewRegion().Overlaps(second.TitleBar()));
+    program.ChooseWindowMenu(second, "Zoom ~Out");
+    program.ClickAt(6000, 6000);  // inside the second window's view
+    ASSERT_EQ(program.View(), &second.View());
+
+    GetParam().cover(program);
+    EXPECT_EQ(program.View(), &second.View());
+    EXPECT_EQ(CurrentLayer, second.View().currentLayer);
+
+    program.ChooseMenu(" ~Edit ", "Block Delete");
+    ASSERT_EQ(program.View(), &second.View());
+    EXPECT_EQ(second.View().statusText, "Enter first coordinate: ");
+    EXPECT_NE(first.View().statusText, "Enter first coordinate: ");
+    program.ClickAt(6000, 6000);
+    EXPECT_EQ(second.View().statusText, "Enter second coordinate: ") << "the click gave the first corner";
+    program.ClickAt(6000, 6000, kit::kRightButton);
+    program.ClickAt(6000, 6000, kit::kRightButton);
+    EXPECT_EQ(second.View().statusText, " Ready.");
+}
+
+INSTANTIATE_TEST_SUITE_P(BoardWindows, ViewRepainted, testing::ValuesIn(kCoverings),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(BoardWindowTest, ClosingTheCurrentWindowHandsOverToTheLastActiveOther)
 {

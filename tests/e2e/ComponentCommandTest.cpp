@@ -238,6 +238,89 @@ TEST(Explode, TakesANestedComponentOutOfTheComponentThatHoldsIt)
                                                    Complex(3, 0, 0, Vector(3, 500, 500, 2500, 500)))));
 }
 
+// A component that is the only member of the components around it, `depth` levels deep,
+// taken after declining each of them: its parts come onto the board, and every component
+// left without members goes too. An empty component would count as lying inside every
+// rectangle, so a block command on an empty part of the board would find it.
+class ExplodeOnlyMember : public testing::TestWithParam<int> {};
+
+TEST_P(ExplodeOnlyMember, LeavesNoEmptyComponentBehind)
+{
+    const std::string parts = Vector(3, 1000, 1000, 2000, 1000) + Text(2, 1000, 1200, 100, 0, "U1");
+    std::string board = Complex(4, 1000, 1000, parts);
+    for (int level = 0; level < GetParam(); ++level) board = Complex(1, 0, 0, board);
+    ComponentEditor editor(BoardFile(board));
+    editor.Function(kExplode);
+    editor.ClickAt(1500, 1000);
+    for (int level = 0; level < GetParam(); ++level) {
+        ASSERT_EQ(editor.StatusText(), "Select? ");
+        editor.ClickAt(1500, 1000, kit::kRightButton);  // not this one
+    }
+    ASSERT_EQ(editor.StatusText(), "Select? ");
+    editor.ClickAt(1500, 1000);
+    EXPECT_EQ(editor.StatusText(), " Select object: ");
+    editor.ClickAt(3000, 3000, kit::kRightButton);
+    EXPECT_EQ(editor.StatusText(), " Ready");
+    EXPECT_EQ(BoardObjectCount(), 2);
+
+    editor.MoveOn();
+    editor.ChooseMenu(" ~Edit ", "Block Delete");
+    editor.ClickAt(3000, 3000);
+    editor.ClickAt(3500, 3500);
+    EXPECT_EQ(editor.Message(), "Nothing found!");
+    editor.ClickButton("OK");
+    editor.ClickAt(3000, 3000, kit::kRightButton);
+    EXPECT_EQ(editor.DifferencesFromRedraw(), 0);
+    EXPECT_EQ(editor.SaveBoard(), OnDisk(BoardFile(parts)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Explode, ExplodeOnlyMember, testing::Values(1, 2),
+                         [](const auto& info) { return std::to_string(info.param) + "Levels"; });
+
+// --- The keys, whichever window is in front ---------------------------------------------------
+
+// A window of the editor's own brought to the front after start-up, with no modal window up.
+struct InFront {
+    std::string name;
+    std::function<void(ProgramDriver&)> bring;
+    std::string title;
+};
+
+void PrintTo(const InFront& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+const InFront kInFront[] = {
+    {"PositionWindowAfterStartUp", [](ProgramDriver&) {}, "Position"},
+    {"HelpWindow", [](ProgramDriver& p) { p.ChooseMenu(" ~Help ", "Disassemble"); }, "Help: Disassemble"},
+};
+
+class KeysWithAWindowInFront : public testing::TestWithParam<InFront> {};
+
+TEST_P(KeysWithAWindowInFront, ReachTheCurrentBoardViewButNotPastAModalDialog)
+{
+    ProgramDriver program;
+    const auto disassemble = static_cast<std::uint16_t>(kit::keys::kF1 + (kExplode - 1) * 0x100);
+    ASSERT_EQ(program.Front()->Title(), " - Veldrin V2.7 Intro - ");
+    program.Key(disassemble);
+    EXPECT_FALSE(CommandRunning()) << "the intro box is modal";
+    program.Key(kit::keys::kEnter);
+    ASSERT_EQ(program.StatusText(), " Ready.");
+
+    GetParam().bring(program);
+    ASSERT_EQ(program.Front()->Title(), GetParam().title);
+    program.Key(disassemble);
+    EXPECT_TRUE(CommandRunning());
+    EXPECT_EQ(program.StatusText(), " Select object: ");
+    EXPECT_EQ(program.View(), &program.BoardWindows().at(0)->View());
+    program.ClickAt(2000, 2000, kit::kRightButton);
+    EXPECT_EQ(program.StatusText(), " Ready");
+}
+
+INSTANTIATE_TEST_SUITE_P(ComponentKeys, KeysWithAWindowInFront, testing::ValuesIn(kInFront),
+                         [](const auto& info) { return info.param.name; });
+
 // --- Connection points and designators -------------------------------------------------------------
 
 TEST(PlacePin, MakesAComponentOfACrossAndItsLabelAndAsksForTheNext)

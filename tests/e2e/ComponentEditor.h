@@ -130,10 +130,6 @@ public:
                         })
     {
         if (Front() && Front()->Title() == " - Veldrin V2.7 Intro - ") Key(kit::keys::kEnter);
-        // The position window starts in front; the keys reach the board window once the user
-        // has clicked it.
-        const kit::Rect title = Window().TitleBar();
-        Click((title.left + title.right) / 2, (title.top + title.bottom) / 2);
     }
 
     ~ComponentEditor() override

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "kit/Keys.h"
+#include "kit/Palette.h"
 #include "settings/Settings.h"
 #include "tests/e2e/DrawSession.h"
 #include "view/CommandRunner.h"
@@ -151,6 +152,30 @@ TEST_F(DrawCommandTest, EachTraceTakesTheTraceWidthOfWhenItWasMade)
     Cancel();
     Cancel();
     EXPECT_EQ(SavedBoard(), BoardFile({TraceRecord(kC, kD, 40), TraceRecord(kB, kC, 20), TraceRecord(kA, kB, 20)}));
+}
+
+// A trace 200 wide and 100 long shows as its solid figure: at the default scale its half
+// width is 7 pixels and its length 7 or 8, so a brush of the band's outline alone would
+// leave a hole around its middle. No pixel up to 5 pixels from the middle shows the black
+// background (white grid dots may lie on it).
+TEST_F(DrawCommandTest, ATraceShorterThanItsWidthShowsSolid)
+{
+    Setup("~Trace", "Set Trace Width", {"200"});
+    Draw("~Trace");
+    Click({2000, 2000});
+    Click({2100, 2000});
+    Cancel();
+    Cancel();
+    ASSERT_EQ(SavedBoard(), BoardFile({TraceRecord({2000, 2000}, {2100, 2000}, 200)}));
+    const kit::Point middle = program.PixelOf(2050, 2000);
+    EXPECT_EQ(program.Pixel(middle.x, middle.y), kit::LightBlue);  // layer 3
+    int holes = 0;
+    for (int dy = -5; dy <= 5; ++dy) {
+        for (int dx = -5; dx <= 5; ++dx) {
+            if (dx * dx + dy * dy <= 25) holes += program.Pixel(middle.x + dx, middle.y + dy) == kit::Black;
+        }
+    }
+    EXPECT_EQ(holes, 0);
 }
 
 // The band follows the mouse into another board window and back, each time leaving the

@@ -248,6 +248,70 @@ TEST(EditMoveTo, APointerMovedWhileTheRightButtonIsHeldDoesNotEndTheCommand)
     EXPECT_EQ(program.SavedBoard(), FileText(BoardFile({Trace(1, {700, 450}, {1100, 450})})));
 }
 
+// --- FROM and TO off the board window ---------------------------------------------------------
+
+// A click at a board point whose pixel lies on the desktop, outside every window: the
+// view's mapping reaches past its region there.
+void ClickOnTheDesktop(EditSession& program, Point p, std::uint16_t button = kit::kLeftButton)
+{
+    const kit::Point at = program.PixelOf(p.x, p.y);
+    ASSERT_TRUE(program.Screen().Bounds().Contains(at));
+    ASSERT_EQ(program.Screen().Owner(at.x, at.y), 0) << "a window lies at (" << at.x << ", " << at.y << ")";
+    program.Click(at.x, at.y, button);
+}
+
+void ClickOnThePositionWindow(EditSession& program)
+{
+    const kit::Rect frame = program.WindowTitled("Position")->Frame();
+    program.Click((frame.left + frame.right) / 2, (frame.top + frame.bottom) / 2);
+}
+
+struct OffWindowCase {
+    std::string name;
+    std::string item;
+    std::function<void(EditSession&)> from;
+    std::function<void(EditSession&)> to;
+    std::string saved;
+    std::string status;  // once TO was pressed
+};
+
+void PrintTo(const OffWindowCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+// Above the board window (board y 4500) and right of it (board x 5000) lies the desktop.
+const OffWindowCase kOffWindowCases[] = {
+    {"MoveFromAndToOnTheDesktop", "~Move", [](EditSession& p) { ClickOnTheDesktop(p, {1000, 4500}); },
+     [](EditSession& p) { ClickOnTheDesktop(p, {5000, 4500}, kit::kRightButton); },
+     BoardFile({Trace(1, {4500, 500}, {4900, 500})}), " Move - Select object: "},
+    {"CopyToOnTheDesktop", "~Copy", [](EditSession& p) { p.Click({100, 100}); },
+     [](EditSession& p) { ClickOnTheDesktop(p, {5000, 100}, kit::kMiddleButton); },
+     BoardFile({Trace(1, {5400, 500}, {5800, 500}), kOlder}), " Select object: "},
+    {"MoveToOnAnotherWindowEndsTheCommand", "~Move", [](EditSession& p) { p.Click({100, 100}); },
+     ClickOnThePositionWindow, BoardFile({kOlder}), " Ready."},
+    {"CopyFromOnAnotherWindowEndsTheCommand", "~Copy", ClickOnThePositionWindow, [](EditSession&) {},
+     BoardFile({kOlder}), " Ready."},
+};
+
+class EditOffWindow : public testing::TestWithParam<OffWindowCase> {};
+
+TEST_P(EditOffWindow, APressOnTheDesktopGivesThePointAndOneOnAnotherWindowEndsTheCommand)
+{
+    const OffWindowCase& c = GetParam();
+    EditSession program(BoardFile({kOlder}));
+    program.Edit(c.item);
+    Take(program, kOnOlderOnly);
+    c.from(program);
+    c.to(program);
+    EXPECT_EQ(program.StatusText(), c.status);
+    EXPECT_EQ(CommandRunning(), c.status != " Ready.");
+    EXPECT_EQ(program.SavedBoard(), FileText(c.saved));
+}
+
+INSTANTIATE_TEST_SUITE_P(EditCommands, EditOffWindow, testing::ValuesIn(kOffWindowCases),
+                         [](const auto& info) { return info.param.name; });
+
 // --- Copy ---------------------------------------------------------------------------------------
 
 TEST(EditCopy, ThreeTimesLeavesThreeCopiesOnTopOfEachOtherAndTheSourceAsItWas)
@@ -291,6 +355,63 @@ TEST(EditModify, GivesATraceTheCurrentLayerAndWidthAndATextOnlyTheCurrentLayer)
     EXPECT_EQ(program.SavedBoard(),
               FileText(BoardFile({Text(3, {500, 1000}, 100, 1, "AB"), Trace(3, {500, 500}, {900, 500}, 30)})));
 }
+
+// --- A text reaching past the last board unit ----------------------------------------------------
+
+// 29 characters of size 1000 from x 3800: the run ends at 32800, beyond the largest board
+// unit, yet every point of the text's box up to the view's edge picks it. What is stored
+// stays as it was, apart from what the command changes.
+const std::string kLongLine(29, 'W');
+const std::string kLongText = Text(1, {3800, 1000}, 1000, 0, kLongLine);
+constexpr Point kOnLongText{3900, 1500};
+
+struct LongTextCase {
+    std::string name;
+    std::function<void(EditSession&)> start;
+    std::function<void(EditSession&)> act;  // once the text was taken
+    std::string saved;
+};
+
+void PrintTo(const LongTextCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+const LongTextCase kLongTextCases[] = {
+    {"Delete", [](EditSession& p) { p.Edit("~Delete"); }, [](EditSession&) {}, BoardFile()},
+    {"Move", [](EditSession& p) { p.Edit("~Move"); },
+     [](EditSession& p) {
+         p.Click({2000, 2000});
+         p.Click({1900, 2500});
+     },
+     BoardFile({Text(1, {3700, 1500}, 1000, 0, kLongLine)})},
+    {"Modify", [](EditSession& p) { p.Edit("Modify"); }, [](EditSession&) {},
+     BoardFile({Text(3, {3800, 1000}, 1000, 0, kLongLine)})},
+    {"EditFieldByItsKey", [](EditSession& p) { p.Key(kit::keys::kF1 + 7 * 0x100); },  // F8
+     [](EditSession& p) {
+         ASSERT_EQ(p.Front()->Title(), "Text");
+         p.ClickButton("Cancel");
+     },
+     BoardFile({kLongText})},
+};
+
+class EditLongText : public testing::TestWithParam<LongTextCase> {};
+
+TEST_P(EditLongText, PicksATextWhoseRunPassesTheLastBoardUnit)
+{
+    const LongTextCase& c = GetParam();
+    EditSession program(BoardFile({kLongText}));
+    c.start(program);
+    program.Click(kOnLongText);
+    ASSERT_EQ(program.StatusText(), " Select? ");
+    program.Click(kOnLongText);
+    c.act(program);
+    program.Right(kEmpty);
+    EXPECT_EQ(program.SavedBoard(), FileText(c.saved));
+}
+
+INSTANTIATE_TEST_SUITE_P(EditCommands, EditLongText, testing::ValuesIn(kLongTextCases),
+                         [](const auto& info) { return info.param.name; });
 
 // --- A member of a component ------------------------------------------------------------------
 

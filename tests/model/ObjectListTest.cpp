@@ -65,6 +65,32 @@ TEST_F(Lists, RemoveAnywhereFindsNestedMembers)
     EXPECT_EQ(board.RemoveAnywhere(member), nullptr);
 }
 
+// Three components, each the only member of the next outer one but the outermost, which
+// also holds a pin: deleting the innermost pin empties the two inner components, and they
+// go; the outermost keeps its pin.
+TEST_F(Lists, DeleteAnywhereTakesTheComponentsItEmptiesWithIt)
+{
+    auto innermost = std::make_unique<ComplexObject>(0, 0);
+    innermost->AddMember(Pin(5, 5));
+    BoardObject* member = innermost->Members()->Front();
+    auto middle = std::make_unique<ComplexObject>(0, 0);
+    middle->AddMember(std::move(innermost));
+    auto outer = std::make_unique<ComplexObject>(0, 0);
+    outer->AddMember(Pin(7, 7));
+    outer->AddMember(std::move(middle));
+    ComplexObject* outermost = outer.get();
+    board.Add(std::move(outer));
+    board.Add(Pin(9, 9));
+
+    EXPECT_TRUE(board.DeleteAnywhere(member));
+    EXPECT_EQ(Count(board), 2u);
+    EXPECT_EQ(Count(*outermost->Members()), 1u);
+    EXPECT_EQ(Records(*outermost->Members()), "pin {\n LEVEL 3\nposition 7 7 10 10 5\n}\n");
+    PinObject stranger(0, 0, 0, 0, 0);
+    EXPECT_FALSE(board.DeleteAnywhere(&stranger));
+    EXPECT_EQ(Count(board), 2u);
+}
+
 TEST_F(Lists, RectangleCornersMayComeInEitherOrder)
 {
     for (int corners = 0; corners < 4; ++corners) {

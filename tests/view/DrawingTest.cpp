@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -125,17 +126,63 @@ TEST_F(DrawingTest, ThinBandsCoverThreeRowsOrColumnsWithALongerMiddle)
     }
 }
 
-TEST_F(DrawingTest, ABandOfOnePointIsTheDigitalCircleOfItsHalfWidth)
+// The walk of h = 2 visits (2, 0), (2, 1), (1, 2) and (0, 2): the rows of the circle reach
+// 2, 2 and 1 pixels from the centre, and the whole circle is filled, not only its outline.
+TEST_F(DrawingTest, ABandOfOnePointIsTheFilledDigitalCircleOfItsHalfWidth)
 {
     DrawBand(&view, 10, 10, 10, 10, 4, kHighlightColour, 0);  // h = 2
     EXPECT_EQ(Pixels({7, 7, 13, 13}),
               "0000000\n"
               "00FFF00\n"
-              "0F000F0\n"
-              "0F000F0\n"
-              "0F000F0\n"
+              "0FFFFF0\n"
+              "0FFFFF0\n"
+              "0FFFFF0\n"
               "00FFF00\n"
               "0000000\n");
+}
+
+// Bands shorter than they are wide, at several slopes: every pixel closer to the segment
+// than h - 1.5 (pixel centres, h the half width in pixels) is drawn, and none farther
+// than h + 1.5, so the band is the solid round-ended figure of a trace.
+TEST(ShortBand, IsSolidAndNoWiderThanItsWidth)
+{
+    const struct {
+        int x1, y1, x2, y2, width;
+    } rows[] = {
+        {30, 30, 30, 30, 20},  // a single point: a disc, not a ring
+        {30, 30, 33, 30, 12},  // across
+        {30, 30, 30, 36, 14},  // up
+        {30, 30, 35, 35, 16},  // diagonal
+        {30, 30, 37, 33, 18},  // shallow
+        {30, 30, 28, 21, 20},  // steep, backward
+        {30, 30, 31, 31, 6},   // h = 3, one pixel apart
+    };
+    for (const auto& row : rows) {
+        kit::Screen surface(64, 64);
+        BoardView view(surface, {0, 0, 60, 60});  // one board unit a pixel; y upward
+        view.extentX = 60;
+        view.extentY = 60;
+        DrawBand(&view, static_cast<std::int16_t>(row.x1), static_cast<std::int16_t>(row.y1),
+                 static_cast<std::int16_t>(row.x2), static_cast<std::int16_t>(row.y2),
+                 static_cast<std::int16_t>(row.width), kHighlightColour, 0);
+        const double h = row.width / 2;
+        const double ax = row.x1, ay = 60 - row.y1, bx = row.x2, by = 60 - row.y2;
+        int holes = 0;
+        int beyond = 0;
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                const double dx = bx - ax, dy = by - ay;
+                const double length2 = dx * dx + dy * dy;
+                const double t = length2 > 0 ? std::clamp(((x - ax) * dx + (y - ay) * dy) / length2, 0.0, 1.0) : 0.0;
+                const double distance = std::hypot(ax + t * dx - x, ay + t * dy - y);
+                const bool drawn = surface.Get(x, y) == kit::White;
+                holes += !drawn && distance <= h - 1.5;
+                beyond += drawn && distance > h + 1.5;
+            }
+        }
+        EXPECT_EQ(holes, 0) << "from (" << row.x1 << ", " << row.y1 << ") to (" << row.x2 << ", " << row.y2 << ")";
+        EXPECT_EQ(beyond, 0) << "from (" << row.x1 << ", " << row.y1 << ") to (" << row.x2 << ", " << row.y2 << ")";
+    }
 }
 
 TEST_F(DrawingTest, LinesBeyondOneEdgeAreSkippedAndOthersAreClipped)

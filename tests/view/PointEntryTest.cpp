@@ -167,16 +167,36 @@ TEST(PointEntryWithoutDesktop, APressWaitAndAReleaseWaitBothEndWithCancel)
     while (PickPoint(nullptr, x, y, sx, sy) & kAnyButton) ASSERT_LT(++calls, 3);
 }
 
-TEST(BoardView, AViewThatGoesAwayIsNoLongerCurrent)
+// Input and being made the current window mean the user works in a view; the window
+// system's notifications that a view must be painted again or has moved do not.
+TEST(BoardView, BecomesCurrentByTheUsersWorkAndIsNoLongerCurrentWhenItGoesAway)
 {
+    const struct {
+        const char* name;
+        kit::Event event;
+        bool current;
+    } rows[] = {
+        {"mouse", kit::Event::Mouse(3, 3, 0), true},
+        {"key", kit::Event::Key(kit::keys::kEnter), true},
+        {"made current", kit::Event::OfType(kit::kCurrentCode), true},
+        {"redisplay", kit::Event::OfType(kit::kRedisplayCode), false},
+        {"region uncovered", kit::Event::OfType(kit::kRegionCode), false},
+        {"no longer current", kit::Event::OfType(kit::kNonCurrentCode), false},
+        {"moved", kit::Event::OfType(kit::kMoveCode), false},
+    };
     kit::Screen surface(8, 8);
-    {
-        BoardView view(surface, {0, 0, 7, 7});
-        kit::Event event = kit::Event::OfType(kit::kRedisplayCode);
-        view.HandleEvent(event);
-        EXPECT_EQ(CurrentView, &view);
+    for (const auto& row : rows) {
+        BoardView other(surface, {0, 0, 7, 7});
+        CurrentView = &other;
+        {
+            BoardView view(surface, {0, 0, 7, 7});
+            kit::Event event = row.event;
+            view.HandleEvent(event);
+            EXPECT_EQ(CurrentView == &view, row.current) << row.name;
+        }
+        EXPECT_EQ(CurrentView, row.current ? nullptr : &other) << row.name;
+        CurrentView = nullptr;
     }
-    EXPECT_EQ(CurrentView, nullptr);
 }
 
 // --- The status line ----------------------------------------------------------------------

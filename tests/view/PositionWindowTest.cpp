@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "settings/Settings.h"
 #include "kit/Look.h"
@@ -41,6 +42,39 @@ TEST_F(PositionWindowTest, ShowsFivePlacesWithTheSignWithinThem)
     for (const auto& row : rows) {
         window->Show(row.x, row.y);
         EXPECT_EQ(window->Text(), row.text);
+    }
+}
+
+// The pixels of the window's client area.
+std::vector<std::uint8_t> ClientPixels(const kit::Screen& screen, const kit::Window& window)
+{
+    std::vector<std::uint8_t> pixels;
+    const kit::Rect client = window.ClientArea();
+    for (int y = client.top; y <= client.bottom; ++y) {
+        for (int x = client.left; x <= client.right; ++x) pixels.push_back(screen.Get(x, y));
+    }
+    return pixels;
+}
+
+// The widest text, a negative x of five places and its comma and y, is twelve characters:
+// two texts that differ only in one character differ on the screen too, the last one
+// included.
+TEST_F(PositionWindowTest, ShowsEveryOneOfTheTwelveCharactersOfTheWidestText)
+{
+    const struct {
+        int x, y;
+        int otherY;
+        const char* differing;
+    } rows[] = {
+        {-32600, 0, 8, "the twelfth character"},
+        {-32600, 10, 70, "the eleventh character"},
+        {-3260, 0, 8, "the last of eleven characters"},
+    };
+    for (const auto& row : rows) {
+        window->Show(row.x, row.y);
+        const std::vector<std::uint8_t> one = ClientPixels(desk.screen, *window);
+        window->Show(row.x, row.otherY);
+        EXPECT_NE(ClientPixels(desk.screen, *window), one) << row.differing << " does not show";
     }
 }
 
