@@ -81,7 +81,7 @@ ShownWindow SaveQuestionAsShown()
     ProgramDriver twin;
     twin.Key(kit::keys::kEnter);  // the intro
     twin.CloseHostWindow();
-    const kit::Window* question = twin.Front();
+    const kit::Window* question = twin.Finished() ? nullptr : twin.Front();
     if (!question || ObjectsOf<kit::Prompt>(*question).empty() ||
         ObjectsOf<kit::Prompt>(*question).at(0)->Text() != "   Save Current PCB?") {
         throw std::logic_error("the headless program did not ask whether to save");

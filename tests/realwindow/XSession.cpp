@@ -57,6 +57,13 @@ bool ProgramOnPath(const std::string& name)
 
 namespace {
 
+// A request about a window that has gone (the editor ended) fails; the caller sees that in
+// the request's result, and the test goes on instead of ending at Xlib's default handler.
+int IgnoreError(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
 // The display number the server writes to `descriptor` once it is ready, or "" when it
 // writes none within `seconds`.
 std::string ReadDisplayNumber(int descriptor, int seconds)
@@ -89,6 +96,7 @@ XServer::XServer()
     if (number.empty()) return;
     name_ = ":" + number;
     display_ = XOpenDisplay(name_.c_str());
+    XSetErrorHandler(IgnoreError);
 }
 
 XServer::~XServer()
@@ -188,8 +196,8 @@ EditorWindow::Picture EditorWindow::Capture() const
     Display* display = server_.Display();
     XSync(display, False);
     XWindowAttributes attributes;
-    XGetWindowAttributes(display, window_, &attributes);
     Picture picture;
+    if (!XGetWindowAttributes(display, window_, &attributes)) return picture;  // the window is gone
     picture.width = attributes.width;
     picture.height = attributes.height;
     picture.scale = std::max(1, attributes.width / 640);
