@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/HelpTopics.h"
+#include "tests/support/HelpTopicTitles.h"
 
 namespace {
 
@@ -46,9 +47,9 @@ TEST(HelpContextOf, ComparesExactlyAndFallsBackToTheIntroduction)
 
 TEST(HelpContextOf, EveryTopicFindsItsOwnPlace)
 {
-    for (std::size_t index = 0; index < kHelpTopics.size(); ++index) {
-        const std::string text = " \x10" + std::string(kHelpTopics[index]) + " ";
-        EXPECT_EQ(HelpContextOf(text), static_cast<int>(index) + 1) << kHelpTopics[index];
+    for (std::size_t index = 0; index < kHelpTopicTitles.size(); ++index) {
+        const std::string text = " \x10" + kHelpTopicTitles[index] + " ";
+        EXPECT_EQ(HelpContextOf(text), static_cast<int>(index) + 1) << kHelpTopicTitles[index];
     }
 }
 

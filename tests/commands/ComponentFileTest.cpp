@@ -14,7 +14,6 @@
 #include "kit/Keys.h"
 #include "kit/ListWindow.h"
 #include "kit/WindowManager.h"
-#include "model/BoardWriter.h"
 #include "model/ObjectList.h"
 #include "model/TraceObject.h"
 #include "settings/Settings.h"
@@ -25,7 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Runs `operation` on a board of one trace, with the component directory `directory`.
+// Runs `operation` on a board of one trace (layer 1, 12 wide), with the component directory `directory`.
 class ComponentSession : public DrivenSession {
 public:
     ComponentSession(const fs::path& directory, std::function<int()> operation)
@@ -33,13 +32,13 @@ public:
               return WithDesktop(backend, [&] {
                   ObjectList board;
                   Board = &board;
-                  board.Add(std::make_unique<TraceObject>(100, 100, 400, 100));
+                  auto trace = std::make_unique<TraceObject>(100, 100, 400, 100);
+                  trace->SetLayer(1);
+                  trace->SetWidth(12);
+                  board.Add(std::move(trace));
                   settings.componentDirectory = directory.string();
                   const int result = operation();
                   objects = static_cast<int>(std::distance(board.begin(), board.end()));
-                  MemorySink sink;
-                  WriteBoard(sink, board);
-                  written = sink.Text();
                   Board = nullptr;
                   return result;
               });
@@ -50,7 +49,6 @@ public:
     FileDialog* Dialog() { return dynamic_cast<FileDialog*>(Front()); }
 
     static inline int objects = 0;
-    static inline std::string written;
 };
 
 class ComponentFileTest : public testing::Test {
@@ -74,7 +72,8 @@ TEST_F(ComponentFileTest, SaveComponentWritesTheWholeBoardWhereTheUserSays)
     session.Type("part.cmp");
     session.Key(kit::keys::kEnter);
     EXPECT_EQ(session.Finish(), 0);
-    EXPECT_EQ(ReadWholeFile(directory / "part.cmp"), ComponentSession::written);
+    EXPECT_EQ(ReadWholeFile(directory / "part.cmp"),
+              "trace {\r\n LEVEL 1\r\nposition 100 100 400 100\r\nwidth 12\r\n}\r\nQUIT\r\n");
 }
 
 TEST_F(ComponentFileTest, LoadComponentReadsTheChosenFileAndSaysWhetherItDid)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dialogs/HostPaths.h"
+#include "tests/support/Subprocess.h"
 
 namespace {
 
@@ -102,16 +103,34 @@ TEST_F(DirectoryTest, ListsSubdirectoriesAndMatchingFilesInOrderWithoutHiddenNam
     EXPECT_EQ(contents.files, (std::vector<std::string>{"A.PCB", "C.Pcb", "alias.pcb", "b.pcb"}));
 }
 
+// The names a directory shows, its subdirectories first, each followed by "/".
+std::string Listed(const DirectoryContents& contents)
+{
+    std::string names;
+    for (const std::string& name : contents.directories) names += name + "/ ";
+    for (const std::string& name : contents.files) names += name + " ";
+    return names;
+}
+
 TEST_F(DirectoryTest, ADirectoryThatCannotBeReadHoldsNothing)
 {
     fs::create_directory(root / "locked");
+    fs::create_directory(root / "locked" / "sub");
     File("locked/inside.pcb");
     fs::permissions(root / "locked", fs::perms::none);
-    if (access((root / "locked").c_str(), R_OK) == 0) GTEST_SKIP() << "running with rights to read anything";
-    const DirectoryContents contents = ReadDirectory((root / "locked").string(), "*.*");
-    EXPECT_TRUE(contents.directories.empty());
-    EXPECT_TRUE(contents.files.empty());
-    EXPECT_TRUE(ReadDirectory((root / "missing").string(), "*.*").files.empty());
+    fs::permissions(root, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    // Root may read any directory: the listing is then made with the rights of an ordinary user.
+    const auto listed = WithoutRootRights([&] {
+        if (access((root / "locked").c_str(), R_OK) == 0) return std::string("(may read the directory after all)");
+        return Listed(ReadDirectory((root / "locked").string(), "*.*"));
+    });
+    ASSERT_TRUE(listed) << "no process without root's rights could list the directory";
+    EXPECT_EQ(*listed, "");
+}
+
+TEST_F(DirectoryTest, AMissingDirectoryHoldsNothing)
+{
+    EXPECT_EQ(Listed(ReadDirectory((root / "missing").string(), "*.*")), "");
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
 // The editor as the component tests drive it: started on a small board, with the keys of
 // the component commands, the file and text windows they open, board file texts written
-// the way the editor writes them, and a look at what the board view shows.
+// the way the editor writes them, and a look at what the board view shows (ViewPicture.h).
 #pragma once
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,14 +13,12 @@
 
 #include "dialogs/FileDialog.h"
 #include "kit/Keys.h"
-#include "kit/Painter.h"
 #include "kit/Prompt.h"
 #include "kit/StringField.h"
 #include "model/BoardWriter.h"
 #include "model/ObjectList.h"
-#include "settings/Settings.h"
 #include "tests/support/ProgramDriver.h"
-#include "view/Mapping.h"
+#include "tests/support/ViewPicture.h"
 
 namespace component_test {
 
@@ -76,43 +73,6 @@ inline std::string BoardText()
     MemorySink sink;
     if (Board) WriteBoard(sink, *Board);
     return std::string(sink.Text());
-}
-
-// --- What the board view shows -----------------------------------------------------------------
-
-// The pixels of the current view below its status line that its window shows on the
-// screen; grid dots and pixels covered by other windows are left out (kLeftOut). Drawing
-// and erasing objects over grid dots changes them until the next redraw, as everywhere in
-// the editor, so they are not compared.
-struct ViewPicture {
-    static constexpr int kLeftOut = -1;
-    kit::Rect region;
-    std::vector<int> pixels;
-
-    // How many pixels that both pictures show differ.
-    int DifferencesFrom(const ViewPicture& other) const
-    {
-        if (region != other.region) return -1;
-        int differences = 0;
-        for (std::size_t i = 0; i < pixels.size(); ++i) {
-            if (pixels[i] != kLeftOut && other.pixels[i] != kLeftOut && pixels[i] != other.pixels[i]) ++differences;
-        }
-        return differences;
-    }
-};
-
-inline std::vector<kit::Point> GridDots(const BoardView& view)
-{
-    std::vector<kit::Point> dots;
-    const int grid = std::max<int>(settings.grid, 1);
-    const int x1 = view.originX + view.extentX;
-    const int y1 = view.originY + view.extentY;
-    for (int gx = view.originX / grid * grid + grid; gx < x1; gx += grid) {
-        for (int gy = view.originY / grid * grid + grid; gy < y1; gy += grid) {
-            dots.push_back(MapToScreen(view, static_cast<std::int16_t>(gx), static_cast<std::int16_t>(gy)));
-        }
-    }
-    return dots;
 }
 
 // --- The editor ----------------------------------------------------------------------------------
@@ -192,26 +152,7 @@ public:
 
     // --- The board view ---
     BoardWindow& Window() { return *BoardWindows().at(0); }
-    ViewPicture Picture()
-    {
-        BoardView& view = *View();
-        const kit::Screen& screen = Screen();
-        const std::uint16_t owner = Window().Id();
-        ViewPicture picture;
-        picture.region = view.ViewRegion();
-        picture.region.top += kit::Painter::kCellHeight + 2;  // below the status line
-        const kit::Rect& r = picture.region;
-        const int width = r.right - r.left + 1;
-        for (int y = r.top; y <= r.bottom; ++y) {
-            for (int x = r.left; x <= r.right; ++x) {
-                picture.pixels.push_back(screen.Owner(x, y) == owner ? screen.Get(x, y) : ViewPicture::kLeftOut);
-            }
-        }
-        for (const kit::Point dot : GridDots(view)) {
-            if (r.Contains(dot)) picture.pixels[(dot.y - r.top) * width + (dot.x - r.left)] = ViewPicture::kLeftOut;
-        }
-        return picture;
-    }
+    ViewPicture Picture() { return PictureOfView(Screen(), Window()); }
     // How many pixels of the view differ from what the window menu's Redraw then shows.
     int DifferencesFromRedraw()
     {

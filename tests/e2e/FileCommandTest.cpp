@@ -37,16 +37,11 @@ const char* const kClearBoard =
     "trace {\n LEVEL 1\nposition 15000 500 17000 500\nwidth 12\n}\n"
     "QUIT\n";
 
-// What the export tool writes for a board file of the directory: the board as the
-// editor holds it after reading the file.
-std::string Exported(const fs::path& directory, const std::string& name)
+// The example board as a save writes it back: reading puts each object in front of its
+// list, so every list, the component's members too, comes out in reverse order.
+std::string ExampleSaved()
 {
-    const CommandResult result = RunCommand(
-        {std::string(VELDRIN_BINARY_DIR) + "/tools/export/veldrin-export", "pcb", name, "EXPORTED.PCB"}, directory);
-    EXPECT_EQ(result.status, 0) << result.errors;
-    std::string text = ReadWholeFile(directory / "EXPORTED.PCB");
-    fs::remove(directory / "EXPORTED.PCB");
-    return text;
+    return ReadWholeFile(fs::path(VELDRIN_TEST_FIXTURES) / "boards/example-saved.pcb");
 }
 
 void CopyExample(const fs::path& directory)
@@ -56,7 +51,7 @@ void CopyExample(const fs::path& directory)
 
 // --- Save, Load -------------------------------------------------------------------------------
 
-TEST(SavePcb, WritesWhatTheExportToolWritesForTheSameBoard)
+TEST(SavePcb, WritesTheLoadedBoardWithEveryListReversed)
 {
     Editor editor({"EXAMPLE.PCB"}, CopyExample);
     editor.File("~Save PCB");
@@ -69,7 +64,7 @@ TEST(SavePcb, WritesWhatTheExportToolWritesForTheSameBoard)
     editor.Name("copy.pcb");
     EXPECT_EQ(editor.Dialog(), nullptr);
 
-    EXPECT_EQ(ReadWholeFile(editor.Path("copy.pcb")), Exported(editor.WorkingDirectory(), "EXAMPLE.PCB"));
+    EXPECT_EQ(ReadWholeFile(editor.Path("copy.pcb")), ExampleSaved());
 }
 
 TEST(SavePcb, AnEmptyBoardIsTheSingleLineQuit)
@@ -92,7 +87,7 @@ TEST(SavePcb, KeepsTheOldFilesPermissionsAndLeavesNoTemporaryFile)
     struct stat status{};
     ASSERT_EQ(stat(editor.Path("OLD.PCB").c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0604u);
-    EXPECT_EQ(ReadWholeFile(editor.Path("OLD.PCB")), Exported(editor.WorkingDirectory(), "EXAMPLE.PCB"));
+    EXPECT_EQ(ReadWholeFile(editor.Path("OLD.PCB")), ExampleSaved());
     EXPECT_EQ(NamesIn(editor.WorkingDirectory()), names);
 }
 
@@ -137,7 +132,10 @@ TEST(LoadPcb, AFileThatCannotBeOpenedIsReported)
     EXPECT_EQ(editor.Front()->Title(), kErrorTitle);
     EXPECT_EQ(ObjectsOf<kit::Prompt>(*editor.Front()).at(0)->Text(), "Error openning file.");
     editor.Key(kit::keys::kEnter);
-    EXPECT_EQ(editor.Dialog(), nullptr);
+    EXPECT_EQ(editor.WindowTitled(kErrorTitle), nullptr) << "Enter closes the error window";
+    EXPECT_EQ(editor.WindowTitled("Load PCB..."), nullptr) << "and the file window with it";
+    ASSERT_NE(editor.Front(), nullptr);
+    EXPECT_EQ(editor.Front()->Title(), "Position");
     EXPECT_EQ(BoardObjectCount(), 0);
 }
 
@@ -172,7 +170,7 @@ TEST(ClearPcb, AnsweredYesSavesFirstAndCancelClearsNothing)
     editor.Answer(true);
     editor.Name("KEPT.PCB");
     EXPECT_EQ(BoardObjectCount(), 1) << "the component reaches below 0, 0";
-    EXPECT_EQ(ReadWholeFile(editor.Path("KEPT.PCB")), Exported(editor.WorkingDirectory(), "EXAMPLE.PCB"));
+    EXPECT_EQ(ReadWholeFile(editor.Path("KEPT.PCB")), ExampleSaved());
 }
 
 TEST(Quit, AnsweredNoEndsWithStatusZeroAndTheSettingsWritten)
@@ -209,7 +207,7 @@ TEST(Quit, ClosingTheDesktopWindowAsksAndSavesBeforeItEnds)
     editor.Name("LAST.PCB");
     ASSERT_TRUE(editor.Finished());
     EXPECT_EQ(editor.Finish(), 0);
-    EXPECT_EQ(ReadWholeFile(editor.Path("LAST.PCB")), Exported(editor.WorkingDirectory(), "EXAMPLE.PCB"));
+    EXPECT_EQ(ReadWholeFile(editor.Path("LAST.PCB")), ExampleSaved());
     EXPECT_TRUE(editor.FileExists("VELDRIN.CFG"));
 }
 

@@ -4,7 +4,6 @@
 // On a difference the test names the screen and writes the live picture beside the build
 // (VELDRIN_GOLDEN_ACTUAL) for a person to compare.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +17,7 @@
 #include "kit/Palette.h"
 #include "kit/Screen.h"
 #include "tests/support/ProgramDriver.h"
+#include "tests/support/ScreenPng.h"
 
 namespace {
 
@@ -31,31 +31,6 @@ bool UpdatingGoldenScreens()
 {
     const char* value = std::getenv("VELDRIN_UPDATE_GOLDEN");
     return value && std::string(value) != "0";
-}
-
-// The palette index of each pixel of a PNG of the screen's colours, or nothing when the
-// file cannot be read or shows another colour.
-std::optional<std::vector<std::uint8_t>> ReadScreenPng(const std::filesystem::path& path, int width, int height)
-{
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return std::nullopt;
-    image.format = PNG_FORMAT_RGB;
-    std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return std::nullopt;
-    if (static_cast<int>(image.width) != width || static_cast<int>(image.height) != height) return std::nullopt;
-    std::vector<std::uint8_t> indexes;
-    indexes.reserve(rgb.size() / 3);
-    for (std::size_t i = 0; i < rgb.size(); i += 3) {
-        int found = -1;
-        for (int index = 0; index < 16 && found < 0; ++index) {
-            const kit::Rgb& colour = kit::kScreenPalette[index];
-            if (colour.red == rgb[i] && colour.green == rgb[i + 1] && colour.blue == rgb[i + 2]) found = index;
-        }
-        if (found < 0) return std::nullopt;
-        indexes.push_back(static_cast<std::uint8_t>(found));
-    }
-    return indexes;
 }
 
 // Where the live screen differs from a golden one: how many pixels, within which box.

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "app/HelpFile.h"
-#include "app/HelpTopics.h"
 #include "kit/Button.h"
 #include "kit/HelpSystem.h"
 #include "kit/ScrollBar.h"
 #include "kit/TextField.h"
+#include "tests/support/HelpTopicTitles.h"
 #include "tests/support/NamedAction.h"
 #include "tests/support/ProgramDriver.h"
 
@@ -105,8 +105,8 @@ TEST(Help, EveryTopicHasARealTextThatFitsTheWindow)
 {
     HelpProgram program;
     std::vector<std::string> texts;
-    for (std::size_t index = 0; index < kHelpTopics.size(); ++index) {
-        const std::string topic(kHelpTopics[index]);
+    for (std::size_t index = 0; index < kHelpTopicTitles.size(); ++index) {
+        const std::string& topic = kHelpTopicTitles[index];
         const std::optional<kit::HelpTopic> inFile = program.TopicInFile(static_cast<int>(index) + 1);
         ASSERT_TRUE(inFile) << topic;
         EXPECT_EQ(inFile->title, topic);

@@ -2,9 +2,9 @@
 // with the mouse or the keyboard.
 #include <gtest/gtest.h>
 
-#include "app/HelpTopics.h"
 #include "kit/Keys.h"
 #include "kit/Menu.h"
+#include "tests/support/HelpTopicTitles.h"
 #include "tests/support/ProgramDriver.h"
 
 namespace {
@@ -30,7 +30,6 @@ protected:
 
 TEST_F(MenuBarTest, EachMenuOffersItsItemsInOrder)
 {
-    std::vector<std::string> help(kHelpTopics.begin(), kHelpTopics.end());
     const std::pair<char, std::vector<std::string>> menus[] = {
         {'f', {"~Load PCB", "~Save PCB", "~Clear PCB", "~Info...", "", "~Quit"}},
         {'d', {"~Line", "~Trace", "~Pin", "~Hole", "T~ext"}},
@@ -38,7 +37,7 @@ TEST_F(MenuBarTest, EachMenuOffersItsItemsInOrder)
         {'w', {"~Create"}},
         {'c', {}},
         {'s', {"~Pin", "~Trace", "~Grid", "~Directories"}},
-        {'h', help},
+        {'h', kHelpTopicTitles},
     };
     for (const auto& [letter, items] : menus) {
         program.AltKey(letter);

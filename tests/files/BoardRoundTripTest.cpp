@@ -56,6 +56,11 @@ TEST(BoardRoundTrip, OwnExampleBoard)
     CurrentLayer = 3;
     settings = Settings{};
     ExpectRoundTrip(VELDRIN_TEST_FIXTURES "/boards/example.pcb");
+    // One reading and writing, against the records reversed by hand.
+    int errors = 0;
+    EXPECT_EQ(ReadAndWrite(FileBytes(VELDRIN_TEST_FIXTURES "/boards/example.pcb"), errors),
+              FileBytes(VELDRIN_TEST_FIXTURES "/boards/example-saved.pcb"));
+    EXPECT_EQ(errors, 0);
 }
 
 TEST(BoardRoundTrip, SharedBoards)

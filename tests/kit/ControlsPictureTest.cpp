@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
 #include "kit/Button.h"
 #include "kit/IntegerField.h"
@@ -12,6 +14,7 @@
 #include "kit/StringField.h"
 #include "kit/TextField.h"
 #include "tests/kit/ControlDesk.h"
+#include "tests/support/ScreenPng.h"
 
 namespace kit {
 namespace {
@@ -82,13 +85,37 @@ TEST(Controls, EachControlPaintsOnlyInsideItsRegion)
     }
 }
 
-// The picture to look at: /tmp/veldrin_controls.png.
+// How many colours the pixels of a rectangle of the screen show.
+int ColoursIn(const Screen& screen, const Rect& r)
+{
+    std::set<std::uint8_t> colours;
+    for (int y = r.top; y <= r.bottom; ++y) {
+        for (int x = r.left; x <= r.right; ++x) colours.insert(screen.Get(x, y));
+    }
+    return static_cast<int>(colours.size());
+}
+
+// The picture to look at: veldrin_controls.png where the test runs (build/tests/kit).
+// Every control shows in it (a control that painted nothing would leave its region in the
+// window's one colour), and the file holds the screen pixel for pixel.
 TEST(Controls, APictureOfEveryControl)
 {
     Gallery gallery;
     gallery.window->SetFocus(gallery.window->Objects()[1].get());
     gallery.windows.Repaint(gallery.screen.Bounds());
-    ASSERT_TRUE(gallery.screen.SavePng("/tmp/veldrin_controls.png"));
+    for (const auto& object : gallery.window->Objects()) {
+        const Rect r = object->Region();
+        EXPECT_GE(ColoursIn(gallery.screen, r), 2) << "nothing shows at " << r.left << "," << r.top;
+    }
+    const std::string path = "veldrin_controls.png";
+    ASSERT_TRUE(gallery.screen.SavePng(path));
+    const auto saved = ReadScreenPng(path, gallery.screen.Width(), gallery.screen.Height());
+    ASSERT_TRUE(saved) << path << " is no picture of the screen";
+    std::vector<std::uint8_t> shown;
+    for (int y = 0; y < gallery.screen.Height(); ++y) {
+        for (int x = 0; x < gallery.screen.Width(); ++x) shown.push_back(gallery.screen.Get(x, y));
+    }
+    EXPECT_TRUE(*saved == shown) << path << " differs from the screen";
 }
 
 }  // namespace

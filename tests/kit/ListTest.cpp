@@ -233,16 +233,26 @@ TEST(ScrollBar, ArrowsTrackAndThumbScrollTheLinkedList)
     EXPECT_EQ(list->FirstVisible(), 13);
 }
 
+// Either may be destroyed first, and the other goes on working; a side that still reached
+// the one gone would use freed memory, which the sanitizers catch.
 TEST(ScrollBar, EitherSideMayGoFirst)
 {
     auto list = std::make_unique<ListWindow>(0, 0, 10, 4);
     auto bar = std::make_unique<ScrollBar>(10, 0, 4, *list);
+    for (int i = 0; i < 10; ++i) list->Add(std::make_unique<ListItem>("entry" + std::to_string(i)));
     list.reset();
+    // A press on a bar without its list scrolls nothing, and is taken.
+    const Rect r = bar->Region();
+    Event press = Event::Mouse(r.left, r.bottom - 1, kLeftButton | kLeftChanged);
+    EXPECT_EQ(bar->HandleEvent(press), kMouseEvent);
     bar.reset();
+
     auto list2 = std::make_unique<ListWindow>(0, 0, 10, 4);
     auto bar2 = std::make_unique<ScrollBar>(10, 0, 4, *list2);
     bar2.reset();
-    list2->Add(std::make_unique<ListItem>("still fine"));  // tells no bar
+    for (int i = 0; i < 10; ++i) list2->Add(std::make_unique<ListItem>("entry" + std::to_string(i)));  // tells no bar
+    list2->ScrollTo(3);
+    EXPECT_EQ(list2->FirstVisible(), 3) << "the list still scrolls without its bar";
 }
 
 // --- Pop-up list -----------------------------------------------------------------------------------

@@ -188,10 +188,23 @@ TEST(ObjectSize, PlainObjectsFitIn64BytesWithTheirLink)
     EXPECT_LE(sizeof(PinObject), 64u);
 }
 
+// An object with no figure that counts how many of its kind were destroyed.
+struct Counted : BoardObject {
+    Counted() : BoardObject(ObjectKind::Vector) {}
+    ~Counted() override { ++destroyed; }
+    static inline int destroyed = 0;
+};
+
+// A teardown that recursed along the list would overflow the stack and crash (under the
+// sanitizers as well); one that stopped early would leave objects behind.
 TEST(Teardown, LongListIsDestroyedWithoutRecursion)
 {
-    ObjectList list;
-    for (int i = 0; i < 200000; ++i) list.Add(std::make_unique<TraceObject>(0, 0, 1, 1));
+    Counted::destroyed = 0;
+    {
+        ObjectList list;
+        for (int i = 0; i < 200000; ++i) list.Add(std::make_unique<Counted>());
+    }
+    EXPECT_EQ(Counted::destroyed, 200000);
 }
 
 TEST(Teardown, DeepNestingIsDestroyedWithoutRecursion)

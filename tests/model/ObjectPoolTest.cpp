@@ -3,12 +3,33 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "model/ComplexObject.h"
+#include "model/ConicObject.h"
 #include "model/ObjectPool.h"
+#include "model/PinObject.h"
 #include "model/TextObject.h"
 #include "model/TraceObject.h"
+#include "model/VectorObject.h"
+
+// Whether this build has AddressSanitizer (GCC names it one way, clang the other).
+#if defined(__SANITIZE_ADDRESS__)
+#define VELDRIN_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VELDRIN_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifndef VELDRIN_ADDRESS_SANITIZER
+#define VELDRIN_ADDRESS_SANITIZER 0
+#endif
+#if VELDRIN_ADDRESS_SANITIZER
+#include <sanitizer/asan_interface.h>
+#endif
 
 namespace {
 
@@ -55,19 +76,44 @@ TEST(ObjectPool, LiveBlocksNeverOverlap)
     for (const Block& block : blocks) object_pool::Release(block.memory, block.size);
 }
 
-TEST(ObjectPool, BoardObjectsOfEveryClassAreMadeAndFreed)
+// A board object of each class, with its size.
+struct Made {
+    const char* name;
+    std::function<std::unique_ptr<BoardObject>()> make;
+    std::size_t size;
+};
+
+template <class T, class... Arguments>
+Made Making(const char* name, Arguments... arguments)
 {
-    std::vector<std::unique_ptr<BoardObject>> objects;
-    for (int i = 0; i < 1000; ++i) {
-        objects.push_back(std::make_unique<TraceObject>(i, i, i + 1, i + 1));
-        objects.push_back(std::make_unique<TextObject>(i, i, std::string(i % 300, 'x'), 50));
+    return {name, [=] { return std::unique_ptr<BoardObject>(std::make_unique<T>(arguments...)); }, sizeof(T)};
+}
+
+// Every class's objects go through the pool: the memory of a deleted object is the next
+// block the pool hands out for that size. Builds with AddressSanitizer bypass the pool, so
+// there the memory of a deleted object must be poisoned, and a use after free is caught.
+TEST(ObjectPool, BoardObjectsOfEveryClassGoBackToThePoolWhenDeleted)
+{
+    const Made classes[] = {
+        Making<VectorObject>("vector", 0, 0, 10, 10),
+        Making<TraceObject>("trace", 0, 0, 10, 10),
+        Making<PinObject>("pin", 0, 0, 60, 60, 30),
+        Making<ConicObject>("conic", 0, 0, 100),
+        Making<ComplexObject>("complex", 0, 0),
+        Making<TextObject>("text", 0, 0, std::string(300, 'x'), 50),
+    };
+    for (const Made& made : classes) {
+        std::unique_ptr<BoardObject> object = made.make();
+        void* const memory = object.get();
+        object.reset();
+#if VELDRIN_ADDRESS_SANITIZER
+        EXPECT_TRUE(__asan_address_is_poisoned(memory)) << made.name;
+#else
+        void* const next = object_pool::Allocate(made.size);
+        EXPECT_EQ(next, memory) << made.name;
+        object_pool::Release(next, made.size);
+#endif
     }
-    objects.erase(objects.begin(), objects.begin() + 1000);
-    for (int i = 0; i < 1000; ++i) objects.push_back(std::make_unique<TraceObject>(-i, -i, 0, 0));
-    EXPECT_EQ(objects.size(), 2000u);
-    std::int16_t x = 0, y = 0;
-    objects.back()->LowerLeft(x, y);
-    EXPECT_EQ(x, -999);
 }
 
 }  // namespace

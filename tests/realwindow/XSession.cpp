@@ -4,6 +4,8 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -53,22 +55,48 @@ bool ProgramOnPath(const std::string& name)
 
 // --- The X server ---------------------------------------------------------------------------
 
+namespace {
+
+// A request about a window that has gone (the editor ended) fails; the caller sees that in
+// the request's result, and the test goes on instead of ending at Xlib's default handler.
+int IgnoreError(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
+// The display number the server writes to `descriptor` once it is ready, or "" when it
+// writes none within `seconds`.
+std::string ReadDisplayNumber(int descriptor, int seconds)
+{
+    std::string number;
+    pollfd ready{descriptor, POLLIN, 0};
+    while (poll(&ready, 1, seconds * 1000) > 0) {
+        char c = 0;
+        if (read(descriptor, &c, 1) != 1 || c == '\n') break;
+        number += c;
+    }
+    return number;
+}
+
+}  // namespace
+
+// The server picks a free display itself and says which (-displayfd): servers started by
+// tests running side by side cannot take the same one.
 XServer::XServer()
 {
     if (!ProgramOnPath("Xvfb")) return;
-    for (int number = 90 + getpid() % 50; number < 200; ++number) {
-        const std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
-        if (std::filesystem::exists(lock)) continue;
-        name_ = ":" + std::to_string(number);
-        pid_ = SpawnProcess({"Xvfb", name_, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, EnvironmentWithDisplay(""),
-                     {}, {}, {});
-        for (int attempt = 0; attempt < 100 && pid_ > 0; ++attempt) {
-            std::this_thread::sleep_for(100ms);
-            display_ = XOpenDisplay(name_.c_str());
-            if (display_) return;
-        }
-        return;
-    }
+    int ends[2];
+    if (pipe(ends) != 0) return;
+    fcntl(ends[0], F_SETFD, FD_CLOEXEC);
+    pid_ = SpawnProcess({"Xvfb", "-displayfd", std::to_string(ends[1]), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
+                        EnvironmentWithDisplay(""), {}, {}, {});
+    close(ends[1]);
+    const std::string number = pid_ > 0 ? ReadDisplayNumber(ends[0], 20) : "";
+    close(ends[0]);
+    if (number.empty()) return;
+    name_ = ":" + number;
+    display_ = XOpenDisplay(name_.c_str());
+    XSetErrorHandler(IgnoreError);
 }
 
 XServer::~XServer()
@@ -168,8 +196,8 @@ EditorWindow::Picture EditorWindow::Capture() const
     Display* display = server_.Display();
     XSync(display, False);
     XWindowAttributes attributes;
-    XGetWindowAttributes(display, window_, &attributes);
     Picture picture;
+    if (!XGetWindowAttributes(display, window_, &attributes)) return picture;  // the window is gone
     picture.width = attributes.width;
     picture.height = attributes.height;
     picture.scale = std::max(1, attributes.width / 640);

@@ -1,5 +1,6 @@
 #include "tests/soak/SoakChecks.h"
 
+#include <algorithm>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -7,11 +8,18 @@
 #include "boardwindow/BoardWindow.h"
 #include "files/BoardFile.h"
 #include "kit/Desktop.h"
+#include "kit/Menu.h"
 #include "kit/Screen.h"
 #include "kit/WindowManager.h"
 #include "model/BoardWriter.h"
 #include "model/ObjectList.h"
+#include "model/PinObject.h"
+#include "model/TextObject.h"
+#include "model/TraceObject.h"
+#include "model/VectorObject.h"
 #include "tests/support/Subprocess.h"
+#include "tests/support/ViewPicture.h"
+#include "view/CommandRunner.h"
 
 namespace {
 
@@ -76,6 +84,85 @@ std::string CheckWindows(ProgramDriver& program)
     return {};
 }
 
+// --- The view against a fresh redraw of it ------------------------------------------------------
+
+// The board window of the current view, or none.
+BoardWindow* CurrentWindow(ProgramDriver& program)
+{
+    const BoardView* view = program.View();
+    for (BoardWindow* window : program.BoardWindows()) {
+        if (&window->View() == view) return window;
+    }
+    return nullptr;
+}
+
+// The board window of the current view, when a user can reach its window menu now and no
+// command or dialog is under way.
+BoardWindow* WindowToRedraw(ProgramDriver& program)
+{
+    BoardWindow* window = CurrentWindow(program);
+    if (!window || window->Minimized() || CommandRunning()) return nullptr;
+    const kit::Window* front = program.Front();
+    if (!front || front->HasFlag(kit::kModal) || dynamic_cast<const kit::PopupMenu*>(front)) return nullptr;
+    const kit::Rect button = window->SystemButton();
+    const bool reachable =
+        program.Screen().Owner((button.left + button.right) / 2, (button.top + button.bottom) / 2) == window->Id();
+    return reachable ? window : nullptr;
+}
+
+// --- The saved board against the board in memory ---------------------------------------------
+
+// One line for an object: its kind, layer and what places it, in its own terms.
+std::string Described(const BoardObject& object)
+{
+    std::ostringstream line;
+    line << "L" << object.Layer() << " ";
+    if (const auto* vector = dynamic_cast<const VectorObject*>(&object)) {
+        const Segment& e = vector->Ends();
+        line << "vector " << e.x1 << "," << e.y1 << " " << e.x2 << "," << e.y2;
+    } else if (const auto* trace = dynamic_cast<const TraceObject*>(&object)) {
+        const Segment& e = trace->Ends();
+        line << "trace " << e.x1 << "," << e.y1 << " " << e.x2 << "," << e.y2 << " width " << trace->Width();
+    } else if (const auto* pin = dynamic_cast<const PinObject*>(&object)) {
+        line << "pin " << pin->X() << "," << pin->Y() << " " << pin->OuterDiameter() << " " << pin->SecondDiameter()
+             << " " << pin->InnerDiameter();
+    } else if (const auto* text = dynamic_cast<const TextObject*>(&object)) {
+        line << "text " << text->X() << "," << text->Y() << " size " << text->Size() << " turn " << text->Direction()
+             << " \"" << text->Text() << "\"";
+    } else if (object.Kind() == ObjectKind::Complex) {
+        const BoardBox box = object.Bounds();
+        line << "complex box " << box.left << "," << box.bottom << " " << box.right << "," << box.top;
+    } else {
+        line << "an object of kind " << static_cast<int>(object.Kind());
+    }
+    return line.str();
+}
+
+// The lines of a list's saved objects, components followed by their members (indented)
+// and "end"; each list from its oldest object when `oldestFirst`.
+void DescribeList(const ObjectList& list, bool oldestFirst, const std::string& indent, std::vector<std::string>& lines)
+{
+    std::vector<const BoardObject*> objects;
+    for (const BoardObject& object : list) {
+        if (object.Kind() != ObjectKind::Conic) objects.push_back(&object);
+    }
+    if (oldestFirst) std::reverse(objects.begin(), objects.end());
+    for (const BoardObject* object : objects) {
+        lines.push_back(indent + Described(*object));
+        if (ObjectList* members = const_cast<BoardObject*>(object)->Members()) {
+            DescribeList(*members, oldestFirst, indent + "  ", lines);
+            lines.push_back(indent + "end");
+        }
+    }
+}
+
+std::vector<std::string> Lines(const ObjectList& list, bool oldestFirst)
+{
+    std::vector<std::string> lines;
+    DescribeList(list, oldestFirst, "", lines);
+    return lines;
+}
+
 std::string Rewritten(const std::string& text, const std::string& scratch)
 {
     WriteWholeFile(scratch, text);
@@ -94,6 +181,57 @@ std::string BrokenInvariant(ProgramDriver& program)
     if (std::string broken = CheckWindows(program); !broken.empty()) return broken;
     if (Board) return CheckObjects(*Board);
     return {};
+}
+
+void ViewCheck::StepTaken(ProgramDriver& program)
+{
+    if (redrawnWindow_ == 0 || program.Finished()) return;
+    const BoardWindow* current = CurrentWindow(program);
+    if (!current || current->Id() != redrawnWindow_) redrawnWindow_ = 0;
+}
+
+std::string ViewCheck::Check(ProgramDriver& program, bool& compared)
+{
+    compared = false;
+    BoardWindow* window = WindowToRedraw(program);
+    if (!window) return {};
+    const std::uint16_t id = window->Id();
+    const bool fresh = id == redrawnWindow_;
+    const ViewPicture before = fresh ? PictureOfView(program.Screen(), *window) : ViewPicture{};
+    redrawnWindow_ = 0;
+    try {
+        program.ChooseWindowMenu(*window, "~Redraw");
+    } catch (const std::logic_error&) {
+        return {};  // the menu did not open; the click was made all the same
+    }
+    window = CurrentWindow(program);
+    if (!window || window->Id() != id) return {};
+    redrawnWindow_ = id;
+    if (!fresh) return {};
+    const ViewPicture after = PictureOfView(program.Screen(), *window);
+    compared = true;
+    const int leftBehind = before.LeftBehindComparedWith(after);
+    if (leftBehind == 0) return {};
+    std::ostringstream text;
+    text << "the view shows " << leftBehind << " pixels that a fresh redraw of it does not: something was left behind";
+    return text.str();
+}
+
+std::string SavedBoardDifference(const std::string& path, const ObjectList& board)
+{
+    ObjectList saved;
+    const ReadResult read = ReadBoardFile(path, saved);
+    if (!read.opened || read.parseErrors != 0) return "the saved board does not read back without errors";
+    const std::vector<std::string> expected = Lines(board, true);
+    const std::vector<std::string> found = Lines(saved, false);
+    const auto [wanted, got] = std::mismatch(expected.begin(), expected.end(), found.begin(), found.end());
+    if (wanted == expected.end() && got == found.end()) return {};
+    std::ostringstream text;
+    text << "the saved board (" << found.size() << " lines of objects) differs from the board in memory ("
+         << expected.size() << ") at line " << (wanted - expected.begin()) + 1 << ": the board has "
+         << (wanted == expected.end() ? "nothing more" : "\"" + *wanted + "\"") << ", the file "
+         << (got == found.end() ? "nothing more" : "\"" + *got + "\"");
+    return text.str();
 }
 
 std::string RoundTripDifference(const std::string& path)

@@ -1,8 +1,10 @@
 // The soak: a long, random but reproducible session of a restless user with the whole
-// editor, headless. After every step it checks that nothing broke (see SoakChecks.h); a
-// step that takes too long counts as a hang. The user also opens, saves and places through
-// links and files that are no regular files (SoakFiles.h). At the end it saves the board
-// and reads it back. On a fault it prints the seed and the step, so that
+// editor, headless. After every step it checks that nothing broke (see SoakChecks.h) and,
+// where it can, that the view shows nothing a fresh redraw of it does not, so that a fault
+// shows in the step that made it; a step that takes too long counts as a hang. The user also
+// opens, saves and places through links and files that are no regular files (SoakFiles.h).
+// At the end it saves the board and compares the file with the board in memory. On a fault
+// it prints the seed and the step, so that
 //     veldrin_soak --seed S --steps N
 // replays the session up to the fault.
 //
@@ -121,13 +123,19 @@ std::string FrontTitle(ProgramDriver& program)
     return "\"" + front->Title() + "\"" + (board ? " (board window)" : front->HasFlag(kit::kModal) ? " (modal)" : "");
 }
 
-// Saves the board through the File menu and reads the file back. The board directory may
-// have been changed on the way (to a name inside the working directory, since the soak
-// types no "/"); the file goes where the file window says, made first if need be.
-std::string SaveAndReadBack(ProgramDriver& program, SoakUser& user)
+// Saves the board through the File menu and compares the file with the board in memory.
+// The board directory may have been changed on the way (to a name inside the working
+// directory, since the soak types no "/"); the file goes where the file window says, made
+// first if need be.
+std::string SaveAndCompare(ProgramDriver& program, SoakUser& user)
 {
     user.CloseDialogs();
-    if (program.Finished()) return {};
+    if (program.Finished()) {
+        std::cout << "soak: the program ended as its dialogs were closed for the final save; there was no board "
+                     "left to save and compare"
+                  << std::endl;
+        return {};
+    }
     // By the keyboard: windows may have been dragged over the menu bar.
     try {
         program.AltKey('f');
@@ -146,6 +154,7 @@ std::string SaveAndReadBack(ProgramDriver& program, SoakUser& user)
     program.Key(kit::keys::kEnter);
     const std::filesystem::path saved = directory / "FINAL.PCB";
     if (!std::filesystem::exists(saved)) return "the board was not saved; in front: " + FrontTitle(program);
+    if (std::string difference = SavedBoardDifference(saved.string(), *Board); !difference.empty()) return difference;
     return RoundTripDifference(saved.string());
 }
 
@@ -163,6 +172,8 @@ int main(int argc, char** argv)
     std::deque<std::string> recent;
     long step = 0;
     long runs = 1;
+    long lastEnd = -1;  // the step in which the program last ended
+    ViewCheck viewCheck;
     for (; step < options.steps && (options.seconds == 0 || Clock::now() < end); ++step) {
         watch.StepStarted(step);
         SoakUser user(*program, random);
@@ -173,6 +184,14 @@ int main(int argc, char** argv)
             return Fail(options, step, broken, recent);
         }
         if (const std::string broken = files.Broken(); !broken.empty()) return Fail(options, step, broken, recent);
+        viewCheck.StepTaken(*program);
+        if (!program->Finished()) {
+            bool compared = false;
+            if (const std::string differs = viewCheck.Check(*program, compared); !differs.empty()) {
+                return Fail(options, step, differs, recent);
+            }
+            if (options.trace && compared) std::cerr << step << ": the view shows what a fresh redraw shows\n";
+        }
         if (program->Finished()) {
             if (const int status = program->Finish(); status != 0) {
                 return Fail(options, step, "the program ended with status " + std::to_string(status), recent);
@@ -181,13 +200,21 @@ int main(int argc, char** argv)
             // found it, which must not happen under the new one.
             program.reset();
             program = StartProgram(files);
+            viewCheck.Restarted();
             ++runs;
+            lastEnd = step;
         }
     }
     watch.StepStarted(step);
-    SoakUser user(*program, random);
-    if (const std::string difference = SaveAndReadBack(*program, user); !difference.empty()) {
-        return Fail(options, step, difference, recent);
+    if (step > 0 && lastEnd == step - 1) {
+        // A program started anew holds an empty board: saving it would prove nothing.
+        std::cout << "soak: the program ended in the last step, " << lastEnd
+                  << "; there was no board left to save and compare" << std::endl;
+    } else {
+        SoakUser user(*program, random);
+        if (const std::string difference = SaveAndCompare(*program, user); !difference.empty()) {
+            return Fail(options, step, difference, recent);
+        }
     }
     std::cout << "soak: " << step << " steps in " << runs << " runs, nothing broke" << std::endl;
     return 0;

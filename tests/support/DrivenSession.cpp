@@ -1,5 +1,6 @@
 #include "tests/support/DrivenSession.h"
 
+#include <cstdio>
 #include <stdexcept>
 
 #include "kit/Button.h"
@@ -25,7 +26,7 @@ void DrivenSession::Start(Body body)
         }
         backend_.MarkFinished();
     });
-    backend_.WaitUntilIdle();
+    Await([] { return std::string("start and ask for its first input"); }, [this] { backend_.WaitUntilIdle(); });
 }
 
 DrivenSession::~DrivenSession()
@@ -36,12 +37,49 @@ DrivenSession::~DrivenSession()
 void DrivenSession::Stop()
 {
     backend_.Abandon();
-    if (thread_.joinable()) thread_.join();
+    if (thread_.joinable()) {
+        Await([] { return std::string("unwind and return once the test let it go"); }, [this] { thread_.join(); });
+    }
+}
+
+namespace {
+
+std::string Described(const kit::Event& event)
+{
+    char text[80];
+    if (event.type == kit::kKeyboardEvent) {
+        std::snprintf(text, sizeof text, "the key 0x%04X", event.rawCode);
+    } else if (event.type == kit::kMouseEvent) {
+        std::snprintf(text, sizeof text, "the mouse event 0x%04X at %d,%d", event.rawCode, event.position.x,
+                      event.position.y);
+    } else {
+        std::snprintf(text, sizeof text, "an event of type %d", event.type);
+    }
+    return text;
+}
+
+}  // namespace
+
+void DrivenSession::Await(const std::function<std::string()>& awaited, const std::function<void()>& wait)
+{
+    deadline_.Guard(awaited, wait);
+}
+
+DrivenSession::Doing::Doing(DrivenSession& session, std::string what)
+    : session_(session), outermost_(session.doing_.empty())
+{
+    if (outermost_) session_.doing_ = std::move(what);
+}
+
+DrivenSession::Doing::~Doing()
+{
+    if (outermost_) session_.doing_.clear();
 }
 
 void DrivenSession::Send(const kit::Event& event)
 {
-    backend_.Feed(event);
+    Await([&] { return "take " + Described(event) + (doing_.empty() ? "" : " while " + doing_); },
+          [&] { backend_.Feed(event); });
 }
 
 void DrivenSession::Key(std::uint16_t rawCode, std::uint8_t modifiers)
@@ -51,6 +89,7 @@ void DrivenSession::Key(std::uint16_t rawCode, std::uint8_t modifiers)
 
 void DrivenSession::Type(std::string_view text)
 {
+    const Doing doing(*this, "typing \"" + std::string(text) + "\"");
     for (const char c : text) Send(kit::keys::Typed(c));
 }
 
@@ -94,6 +133,7 @@ void DrivenSession::CloseHostWindow()
 
 void DrivenSession::QuitByDesktopWindow()
 {
+    const Doing doing(*this, "closing the desktop window and answering NO");
     CloseHostWindow();
     if (!Finished()) ClickButton("NO");
 }
@@ -125,6 +165,7 @@ void DrivenSession::ClickOn(const kit::WindowObject& object)
 
 void DrivenSession::ClickButton(const std::string& label)
 {
+    const Doing doing(*this, "clicking the button \"" + label + "\"");
     for (kit::Window* window : Windows()) {
         if (auto* button = FindObject<kit::Button>(*window, [&](const kit::Button& b) { return b.Text() == label; })) {
             ClickOn(*button);
@@ -158,6 +199,7 @@ kit::Point DrivenSession::WhereItemIs(const std::string& item)
 
 void DrivenSession::ChooseMenu(const std::string& menu, const std::string& item)
 {
+    const Doing doing(*this, "choosing \"" + item + "\" from the menu \"" + menu + "\"");
     const kit::Point at = WhereMenuIs(menu);
     Click(at.x, at.y);
     ChooseItem(item);
@@ -165,6 +207,7 @@ void DrivenSession::ChooseMenu(const std::string& menu, const std::string& item)
 
 void DrivenSession::DragWindow(const kit::Window& window, int dx, int dy)
 {
+    const Doing doing(*this, "dragging the window \"" + window.Title() + "\"");
     const kit::Point at = Middle(window.TitleBar());
     Press(at.x, at.y);
     MoveMouse(at.x + dx, at.y + dy);
@@ -173,6 +216,7 @@ void DrivenSession::DragWindow(const kit::Window& window, int dx, int dy)
 
 void DrivenSession::ChooseWindowMenu(kit::Window& window, const std::string& item)
 {
+    const Doing doing(*this, "choosing \"" + item + "\" from the menu of the window \"" + window.Title() + "\"");
     const kit::Point at = Middle(window.SystemButton());
     Click(at.x, at.y);
     ChooseItem(item);
@@ -180,12 +224,14 @@ void DrivenSession::ChooseWindowMenu(kit::Window& window, const std::string& ite
 
 void DrivenSession::ChooseItem(const std::string& item)
 {
+    const Doing doing(*this, "choosing \"" + item + "\" from the open menu");
     const kit::Point at = WhereItemIs(item);
     Click(at.x, at.y);
 }
 
 void DrivenSession::ClickEntry(const kit::ListWindow& list, const std::string& text)
 {
+    const Doing doing(*this, "clicking the list entry \"" + text + "\"");
     for (int index = 0; index < list.Count(); ++index) {
         if (list.Item(index)->Text() != text) continue;
         const kit::Rect row = list.Row(index);
@@ -220,7 +266,7 @@ kit::Window* DrivenSession::Front()
 
 const kit::Screen& DrivenSession::Screen()
 {
-    backend_.WaitUntilIdle();
+    Await([] { return std::string("settle before the test looks at it"); }, [this] { backend_.WaitUntilIdle(); });
     const kit::Screen* screen = backend_.Display();
     if (!screen) throw std::logic_error("the driven code has no screen open");
     return *screen;
@@ -228,9 +274,9 @@ const kit::Screen& DrivenSession::Screen()
 
 int DrivenSession::Finish()
 {
-    backend_.WaitUntilIdle();
+    Await([] { return std::string("settle before it ends"); }, [this] { backend_.WaitUntilIdle(); });
     if (!backend_.Finished()) throw std::logic_error("the driven code is still waiting for input");
-    if (thread_.joinable()) thread_.join();
+    if (thread_.joinable()) Await([] { return std::string("return once it ended"); }, [this] { thread_.join(); });
     return result_;
 }
 

@@ -2,7 +2,9 @@
 // thread of its own against a headless back end, and the test hands it one event at a
 // time. Each input call returns when the code waits for input again (or has ended), so
 // between two events the test may look at everything: the screen, the windows, the
-// settings, the board. A session still running when it is destroyed is unwound.
+// settings, the board. A session still running when it is destroyed is unwound. Every
+// wait for the code has a deadline (WaitDeadline.h): code that hangs ends the test with
+// what it was waiting for.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +20,7 @@
 #include "kit/Event.h"
 #include "kit/HeadlessBackend.h"
 #include "kit/Screen.h"
+#include "tests/support/WaitDeadline.h"
 
 class DrivenSession {
 public:
@@ -79,6 +82,10 @@ public:
     // Waits for the code to return and gives its result.
     int Finish();
 
+    // How long the test waits for the code to take one event (or to start, or to end)
+    // before it fails as a hang.
+    void SetWaitLimit(std::chrono::milliseconds limit) { deadline_.SetLimit(limit); }
+
 protected:
     DrivenSession() = default;
     // Starts the code; returns when it first waits for input or has ended.
@@ -87,9 +94,27 @@ protected:
     void Stop();
     kit::HeadlessBackend& Backend() { return backend_; }
 
+    // Names what the user is doing while the events it sends are taken ("choosing ..."),
+    // for the message of a wait that times out. The outermost action is the one named.
+    class Doing {
+    public:
+        Doing(DrivenSession& session, std::string what);
+        ~Doing();
+        Doing(const Doing&) = delete;
+        Doing& operator=(const Doing&) = delete;
+
+    private:
+        DrivenSession& session_;
+        bool outermost_;
+    };
+
 private:
     std::uint16_t MouseCode(std::uint16_t changed) const;
+    // Runs a wait for the code under the deadline; `awaited` says what it waits for.
+    void Await(const std::function<std::string()>& awaited, const std::function<void()>& wait);
 
+    WaitDeadline deadline_;
+    std::string doing_;
     kit::HeadlessBackend backend_;
     std::thread thread_;
     int result_ = -1;

@@ -111,6 +111,7 @@ void ProgramDriver::ReleaseAt(int boardX, int boardY, std::uint16_t button)
 
 void ProgramDriver::ClickAt(int boardX, int boardY, std::uint16_t button)
 {
+    const Doing doing(*this, "clicking at the board point " + std::to_string(boardX) + "," + std::to_string(boardY));
     PressAt(boardX, boardY, button);
     ReleaseAt(boardX, boardY, button);
 }

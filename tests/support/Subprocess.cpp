@@ -1,9 +1,12 @@
 #include "tests/support/Subprocess.h"
 
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <spawn.h>
 #include <stdlib.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
@@ -52,6 +55,56 @@ CommandResult RunCommand(const std::vector<std::string>& arguments, const std::f
     result.output = ReadWholeFile(scratch / "output");
     result.errors = ReadWholeFile(scratch / "errors");
     std::filesystem::remove_all(scratch);
+    return result;
+}
+
+namespace {
+
+// In a child process: gives up root's rights for good, becoming the user "nobody".
+bool BecomeNobody()
+{
+    const passwd* nobody = getpwnam("nobody");
+    return nobody && setgroups(0, nullptr) == 0 && setgid(nobody->pw_gid) == 0 && setuid(nobody->pw_uid) == 0;
+}
+
+bool WriteAll(int descriptor, const std::string& text)
+{
+    for (std::size_t done = 0; done < text.size();) {
+        const ssize_t written = write(descriptor, text.data() + done, text.size() - done);
+        if (written <= 0) return false;
+        done += static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+std::string ReadAll(int descriptor)
+{
+    std::string text;
+    char block[4096];
+    for (ssize_t got; (got = read(descriptor, block, sizeof block)) > 0;) text.append(block, static_cast<std::size_t>(got));
+    return text;
+}
+
+}  // namespace
+
+std::optional<std::string> WithoutRootRights(const std::function<std::string()>& body)
+{
+    if (geteuid() != 0) return body();
+    int ends[2];
+    if (pipe(ends) != 0) return std::nullopt;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(ends[0]);
+        const bool done = BecomeNobody() && WriteAll(ends[1], body());
+        _exit(done ? 0 : 1);
+    }
+    close(ends[1]);
+    std::string result = ReadAll(ends[0]);
+    close(ends[0]);
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return std::nullopt;
+    }
     return result;
 }
 

@@ -5,6 +5,8 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,11 @@ struct CommandResult {
 
 // Runs a program to its end and gives its status and what it printed.
 CommandResult RunCommand(const std::vector<std::string>& arguments, const std::filesystem::path& directory = {});
+
+// Runs `body` with the rights of an ordinary user, so that file permissions apply to it:
+// as it is when this process is not root; in a child process that first becomes the user
+// "nobody" when it is. Gives what `body` returned, or nothing when no child could run it.
+std::optional<std::string> WithoutRootRights(const std::function<std::string()>& body);
 
 std::filesystem::path MakeTemporaryDirectory();
 std::string ReadWholeFile(const std::filesystem::path& path);

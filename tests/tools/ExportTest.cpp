@@ -47,6 +47,14 @@ protected:
     std::filesystem::path directory;
 };
 
+std::vector<std::string> FileNames(const std::filesystem::path& directory)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(directory)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 const char* const kOneLine = "vector {\n LEVEL 1\nposition 0 0 1000 0\n}\nQUIT\n";
 
 TEST_F(Export, HelpDescribesEveryCommand)
@@ -193,9 +201,22 @@ TEST_F(Export, PcbWritesTheBoardBackReversedAndTwiceGivesTheFirstFileAgain)
 TEST_F(Export, PcbThatCannotWriteLeavesNothingBehind)
 {
     const std::string path = Write("a.pcb", kOneLine);
-    const CommandResult result = Run({"pcb", path, (directory / "no" / "such" / "dir.pcb").string()});
-    EXPECT_EQ(result.status, 2);
-    EXPECT_NE(result.errors.find("cannot write"), std::string::npos);
+    std::filesystem::create_directory(directory / "taken.pcb");
+    const struct {
+        const char* target;  // inside the test's directory
+        const char* why;
+    } rows[] = {
+        {"no/such/dir.pcb", "the directory is missing"},
+        {"taken.pcb", "a directory has the name: the file is written, then cannot take its place"},
+    };
+    for (const auto& row : rows) {
+        const CommandResult result = Run({"pcb", path, (directory / row.target).string()});
+        EXPECT_EQ(result.status, 2) << row.why;
+        EXPECT_NE(result.errors.find("cannot write " + (directory / row.target).string()), std::string::npos)
+            << result.errors;
+        EXPECT_EQ(FileNames(directory), (std::vector<std::string>{"a.pcb", "taken.pcb"})) << row.why;
+        EXPECT_TRUE(std::filesystem::is_empty(directory / "taken.pcb")) << row.why;
+    }
 }
 
 TEST_F(Export, PngDrawsThroughTheViewMappingGiven)
@@ -245,8 +266,10 @@ TEST_F(Export, WorksOnEverySharedBoard)
 {
     std::error_code error;
     if (!std::filesystem::exists(VELDRIN_SHARED_BOARDS, error)) GTEST_SKIP() << "no shared boards here";
+    int boards = 0;
     for (const auto& entry : std::filesystem::directory_iterator(VELDRIN_SHARED_BOARDS)) {
         if (entry.path().extension() != ".pcb") continue;
+        ++boards;
         const std::string board = entry.path().string();
         const CommandResult check = Run({"check", board});
         EXPECT_EQ(check.status, 0) << board << check.output;
@@ -260,6 +283,7 @@ TEST_F(Export, WorksOnEverySharedBoard)
         EXPECT_EQ(Run({"drill", board, (directory / (stem + ".drl")).string()}).status, 0) << board;
         EXPECT_EQ(Run({"svg", board, (directory / (stem + ".svg")).string()}).status, 0) << board;
     }
+    if (boards == 0) GTEST_SKIP() << "no shared boards in " << VELDRIN_SHARED_BOARDS;
 }
 
 // A board with something on several layers: layer 1 twice with one width, a line on 6, a hole
@@ -275,14 +299,6 @@ const char* const kLayeredBoard =
     "complex {\n LEVEL 1\nposition 500 500\n"
     "complex {\n LEVEL 1\nposition 500 500\npin {\n LEVEL 1\nposition 600 700 60 60 30\n}\n}\n"
     "pin {\n LEVEL 2\nposition 400 300 40 40 40\n}\n}\nQUIT\n";
-
-std::vector<std::string> FileNames(const std::filesystem::path& directory)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(directory)) names.push_back(entry.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 std::size_t Occurrences(const std::string& text, const std::string& part)
 {
