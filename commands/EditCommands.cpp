@@ -83,30 +83,16 @@ void ActByOffset(const PointTexts& texts, Action act)
     WaitForRelease();
 }
 
-// Takes `object` out of `list` or out of any component in it, and destroys it. A component
-// left without members goes too: it has no figure, so nothing could select it any more,
-// yet its empty box would count as inside almost every rectangle. Recursion goes as deep
-// as components are nested, like drawing and selection do.
-bool DeleteFromList(ObjectList& list, BoardObject* object)
-{
-    if (list.Remove(object)) return true;
-    for (BoardObject& candidate : list) {
-        ObjectList* members = candidate.Members();
-        if (!members || !DeleteFromList(*members, object)) continue;
-        if (members->Empty()) list.Remove(&candidate);
-        return true;
-    }
-    return false;
-}
-
 }  // namespace
 
-// A member of a component is taken out of its component.
+// A member of a component is taken out of its component. A component left without members
+// goes too: it has no figure, so nothing could select it any more, yet its empty box would
+// count as inside almost every rectangle.
 void DeleteCommand()
 {
     ForEachSelected(kDeleteTexts, [](BoardObject& object) {
         object.Erase();
-        if (Board) DeleteFromList(*Board, &object);
+        if (Board) Board->RemoveAnywhere(&object, true);
     });
 }
 
@@ -116,7 +102,7 @@ void MoveCommand()
     ForEachSelected(kMoveTexts, [](BoardObject& object) {
         ActByOffset(kMovePoints, [&object](Offset offset) {
             object.Erase();
-            object.MoveBy(offset.dx, offset.dy);
+            ReshapeOnBoard(object, [offset](BoardObject& moved) { moved.MoveBy(offset.dx, offset.dy); });
             object.Draw();
         });
     });
@@ -134,7 +120,7 @@ void ModifyCommand()
 {
     ForEachSelected(kModifyTexts, [](BoardObject& object) {
         object.Erase();
-        object.ApplySettings();
+        ReshapeOnBoard(object, [](BoardObject& modified) { modified.ApplySettings(); });
         object.Draw();
     });
 }
