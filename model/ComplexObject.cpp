@@ -128,18 +128,20 @@ void ComplexObject::UpperRight(std::int16_t& x, std::int16_t& y) const
     FoldCorner(members_, 0, 0, &BoardObject::UpperRight, Larger, x, y);
 }
 
+// Read off the member list's runs rather than the members, so that it costs no walk of a
+// deep nesting. The box runs from the members' lower-left corners to their upper-right
+// ones or to (0, 0), whichever is further, and every member box lies in its reach.
 BoardBox ComplexObject::Reach() const
 {
-    BoardBox reach = Grown(Bounds(), 0);
-    for (const BoardObject& member : members_) reach = Union(reach, member.Reach());
-    return reach;
+    if (members_.Empty()) return kEverywhere;  // the box of no members is turned inside out
+    const BoardBox members = members_.Reach();
+    return {members.left, members.bottom, std::max<std::int16_t>(members.right, 0),
+            std::max<std::int16_t>(members.top, 0)};
 }
 
 std::uint8_t ComplexObject::Passes() const
 {
-    std::uint8_t passes = 0;
-    for (const BoardObject& member : members_) passes |= member.Passes();
-    return passes;
+    return members_.Passes();
 }
 
 void ComplexObject::Rotate(std::int16_t a, std::int16_t b)

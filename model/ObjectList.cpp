@@ -172,6 +172,22 @@ bool ObjectList::PathTo(const BoardObject* object, const BoardBox* reach, std::v
     return false;
 }
 
+BoardBox ObjectList::Reach() const
+{
+    BoardBox reach{32767, 32767, -32768, -32768};
+    for (const Run& run : runs_) {
+        if (run.count > 0) reach = Union(reach, run.reach);
+    }
+    return reach;
+}
+
+std::uint8_t ObjectList::Passes() const
+{
+    std::uint8_t passes = 0;
+    for (const Run& run : runs_) passes |= run.passes;
+    return passes;
+}
+
 void ObjectList::Remeasure()
 {
     for (std::size_t index = 0; index < runs_.size(); ++index) Refit(index);

@@ -99,6 +99,11 @@ public:
     BoardObject* Front() const { return head_.get(); }
     bool Empty() const { return !head_; }
 
+    // The union of the runs' reaches (which hold every object's), and of their drawing
+    // passes; for an empty list an inside-out box and none.
+    BoardBox Reach() const;
+    std::uint8_t Passes() const;
+
     // What is wrong with the index, here and in every component's member list, against a
     // walk of the objects: empty when nothing is.
     std::string Check() const;
