@@ -1,10 +1,17 @@
-// The editor's own actions on the large shared board, each through the functions its
-// commands call, on a headless window system with one core's worth of work per action: do
-// they answer within one frame (16 ms)? The board shows in a maximised board window whose
-// view is fitted to the whole board, as the user sees it before acting.
+// The editor's own actions on two big boards, each through the functions its commands
+// call, on a headless window system with one core's worth of work per action: do they
+// answer within one frame (16 ms) on a board ten times the large shared board, and within
+// 100 ms on a million objects? The board shows in a maximised board window whose view is
+// fitted to the whole board, as the user sees it before acting.
 //
-// Loading comes first, so that its peak-memory counter is the load's and not that of an
-// action measured before it.
+//   Tiled    the large shared board (20,056 objects) repeated in a grid of 5 x 2 tiles,
+//            200,560 objects over 20,000 x 6,000 units, each tile in file order;
+//   Million  a synthetic board of 1,000,000 objects spread over the board area
+//            (11,000 x 8,000 units), in no order at all.
+//
+// Each board is made once, written to a temporary file and read from there, as the user
+// would open it. Loading comes first, so that its peak-memory counter is the load's and not
+// that of an action measured before it.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <sys/resource.h>
@@ -14,6 +21,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,9 +36,11 @@
 #include "kit/HeadlessBackend.h"
 #include "kit/WindowManager.h"
 #include "model/BoardUnits.h"
+#include "model/BoardWriter.h"
 #include "model/Layers.h"
 #include "model/ObjectList.h"
 #include "tests/support/HeadlessDesktop.h"
+#include "tests/support/Subprocess.h"
 #include "tools/export/BoardPicture.h"
 #include "view/BoardView.h"
 #include "view/Mapping.h"
@@ -39,16 +49,88 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+enum class BigBoard { Tiled, Million };
+
+constexpr int kTileColumns = 5;
+constexpr int kTileRows = 2;
+constexpr std::int16_t kTileStepX = 4000;  // the large board spans 3,928 x 2,868 units
+constexpr std::int16_t kTileStepY = 3000;
+constexpr int kMillion = 1000000;
+
 std::filesystem::path LargeBoardPath()
 {
     return std::filesystem::path(VELDRIN_SHARED_BOARDS) / "large.pcb";
 }
 
-bool LargeBoardPresent(benchmark::State& state)
+// Copies of every object of `source` (members and all, in the source's order) onto the
+// Board, moved by (dx, dy).
+void AddTile(const ObjectList& source, std::int16_t dx, std::int16_t dy)
 {
-    if (std::filesystem::exists(LargeBoardPath())) return true;
-    state.SkipWithError("the shared boards are absent");
-    return false;
+    std::vector<BoardObject*> objects;
+    for (BoardObject& object : source) objects.push_back(&object);
+    // Each copy goes to the front, so copying from the back keeps the source's order.
+    for (auto object = objects.rbegin(); object != objects.rend(); ++object) (*object)->CopyBy(dx, dy);
+}
+
+std::string TiledBoardFile()
+{
+    ObjectList large;
+    if (ReadBoardFile(LargeBoardPath().string(), large).parseErrors != 0) return {};
+    ObjectList tiled;
+    const BoardInUse inUse(tiled);
+    for (int row = 0; row < kTileRows; ++row) {
+        for (int column = 0; column < kTileColumns; ++column) {
+            AddTile(large, static_cast<std::int16_t>(column * kTileStepX), static_cast<std::int16_t>(row * kTileStepY));
+        }
+    }
+    MemorySink sink;
+    WriteBoard(sink, tiled);
+    return std::string(sink.Text());
+}
+
+std::string MillionBoardFile()
+{
+    ObjectList board;
+    FillSyntheticBoard(board, kMillion);
+    MemorySink sink;
+    WriteBoard(sink, board);
+    return std::string(sink.Text());
+}
+
+// The boards' files in a temporary directory, each written the first time it is asked for
+// and taken away when the program ends. None when the shared boards are absent.
+class BoardFiles {
+public:
+    BoardFiles() : directory_(MakeTemporaryDirectory()) {}
+    ~BoardFiles() { std::filesystem::remove_all(directory_); }
+    BoardFiles(const BoardFiles&) = delete;
+    BoardFiles& operator=(const BoardFiles&) = delete;
+
+    std::optional<std::filesystem::path> PathOf(BigBoard which)
+    {
+        const auto known = paths_.find(which);
+        if (known != paths_.end()) return known->second;
+        std::optional<std::filesystem::path> path;
+        const std::string text = which == BigBoard::Tiled ? TiledBoardFile() : MillionBoardFile();
+        if (!text.empty()) {
+            path = directory_ / (which == BigBoard::Tiled ? "TILED.PCB" : "MILLION.PCB");
+            WriteWholeFile(*path, text);
+        }
+        paths_[which] = path;
+        return path;
+    }
+
+private:
+    std::filesystem::path directory_;
+    std::map<BigBoard, std::optional<std::filesystem::path>> paths_;
+};
+
+std::optional<std::filesystem::path> BoardPath(benchmark::State& state, BigBoard which)
+{
+    static BoardFiles files;
+    std::optional<std::filesystem::path> path = files.PathOf(which);
+    if (!path) state.SkipWithError("the shared boards are absent");
+    return path;
 }
 
 // The highest resident size this process has had so far.
@@ -86,17 +168,23 @@ void SetMapping(BoardView& view, const ViewWindow& mapping)
     view.extentY = mapping.extentY;
 }
 
+BoardBox Shifted(const BoardBox& box, std::int16_t dx, std::int16_t dy)
+{
+    return {Wrap(box.left + dx), Wrap(box.bottom + dy), Wrap(box.right + dx), Wrap(box.top + dy)};
+}
+
 // --- The scene every action starts from -----------------------------------------------------
 
-class LargeBoardScene {
+class BoardScene {
 public:
     // Loads the board and shows it whole; false, with the benchmark skipped, when the board
     // is absent or does not read cleanly.
-    bool Open(benchmark::State& state)
+    bool Open(benchmark::State& state, BigBoard which)
     {
-        if (!LargeBoardPresent(state)) return false;
+        path_ = BoardPath(state, which);
+        if (!path_) return false;
         if (!Reload()) {
-            state.SkipWithError("large.pcb did not read cleanly");
+            state.SkipWithError("the board did not read cleanly");
             return false;
         }
         BoardWindow* window = system.windows.Add(std::make_unique<BoardWindow>());
@@ -116,7 +204,7 @@ public:
     bool Reload()
     {
         EmptyList(board);
-        const ReadResult read = ReadBoardFile(LargeBoardPath().string(), board);
+        const ReadResult read = ReadBoardFile(path_->string(), board);
         return read.opened && read.parseErrors == 0;
     }
 
@@ -128,6 +216,14 @@ public:
     {
         return {wholeBoard_.originX, wholeBoard_.originY, Wrap(wholeBoard_.originX + wholeBoard_.extentX),
                 Wrap(wholeBoard_.originY + wholeBoard_.extentY)};
+    }
+
+    // The lower-left quarter of the shown area.
+    BoardBox Quarter() const
+    {
+        const BoardBox area = ShownArea();
+        return {area.left, area.bottom, Wrap(area.left + (area.right - area.left) / 2),
+                Wrap(area.bottom + (area.top - area.bottom) / 2)};
     }
 
     // The view's middle pixel: a place on the view where the user answers questions.
@@ -142,41 +238,47 @@ public:
 
 private:
     BoardInUse inUse_{board};
+    std::optional<std::filesystem::path> path_;
     BoardWindowView* view_ = nullptr;
     ViewWindow wholeBoard_;
 };
 
 // --- Loading and start-up -----------------------------------------------------------------------
 
-void BM_LoadLargeBoard(benchmark::State& state)
+void BM_LoadBoard(benchmark::State& state, BigBoard which)
 {
-    if (!LargeBoardPresent(state)) return;
-    const std::string path = LargeBoardPath().string();
+    const std::optional<std::filesystem::path> path = BoardPath(state, which);
+    if (!path) return;
     std::size_t objects = 0;
     for (auto _ : state) {
         auto board = std::make_unique<ObjectList>();
-        ReadBoardFile(path, *board);
+        ReadBoardFile(path->string(), *board);
         state.PauseTiming();
         objects = CountOf(*board);
         board.reset();
         state.ResumeTiming();
     }
-    state.counters["objects"] = static_cast<double>(objects);
+    state.counters["top-level objects"] = static_cast<double>(objects);
     state.counters["peak_rss_MiB"] = PeakResidentMiB();
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(std::filesystem::file_size(path)));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(std::filesystem::file_size(*path)));
 }
-BENCHMARK(BM_LoadLargeBoard)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadBoard, Tiled, BigBoard::Tiled)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadBoard, Million, BigBoard::Million)->Unit(benchmark::kMillisecond);
 
-// The headless back end, stopping the program the first time it asks for input: by then
-// start-up has drawn everything and the screen would be shown. It notes when that was.
+// The headless back end, stopping the program the first time it asks for input. By then
+// start-up has drawn everything; the board window is then maximised (its view drawn again
+// at the full size), and the time taken when that frame would be shown.
 class FirstFrameBackend : public kit::HeadlessBackend {
 public:
     kit::Event WaitInput() override
     {
-        firstInput = Clock::now();
+        if (CurrentView) {
+            if (kit::Window* window = CurrentView->Parent()) window->Maximize();
+        }
+        firstFrame = Clock::now();
         throw kit::HeadlessStop();
     }
-    std::optional<Clock::time_point> firstInput;
+    std::optional<Clock::time_point> firstFrame;
 };
 
 // A working directory of its own for the program (no settings file of ours gets read),
@@ -208,17 +310,18 @@ private:
     std::filesystem::path path_;
 };
 
-// The whole program started with the board on its command line, up to its first request
-// for input. Taking the window system down afterwards is not counted.
-void BM_StartUpToFirstFrame(benchmark::State& state)
+// The whole program started with the board on its command line, up to its first frame in
+// a maximised board window. Taking the window system down afterwards is not counted.
+void BM_StartUpToFirstFrame(benchmark::State& state, BigBoard which)
 {
-    if (!LargeBoardPresent(state)) return;
+    const std::optional<std::filesystem::path> path = BoardPath(state, which);
+    if (!path) return;
     const ScratchDirectory scratch;
     if (!scratch.Made()) {
         state.SkipWithError("no temporary directory");
         return;
     }
-    const std::vector<std::string> arguments{"veldrin", LargeBoardPath().string()};
+    const std::vector<std::string> arguments{"veldrin", path->string()};
     for (auto _ : state) {
         FirstFrameBackend backend;
         const Clock::time_point start = Clock::now();
@@ -226,97 +329,149 @@ void BM_StartUpToFirstFrame(benchmark::State& state)
             RunVeldrin(arguments, backend);
         } catch (const kit::HeadlessStop&) {
         }
-        if (!backend.firstInput) {
+        if (!backend.firstFrame) {
             state.SkipWithError("the program ended without asking for input");
             return;
         }
-        state.SetIterationTime(std::chrono::duration<double>(*backend.firstInput - start).count());
+        state.SetIterationTime(std::chrono::duration<double>(*backend.firstFrame - start).count());
         // The program keeps its board until the next run replaces it; emptying it here
         // keeps that destruction out of the next start-up.
         if (Board) EmptyList(*Board);
     }
     state.counters["peak_rss_MiB"] = PeakResidentMiB();
 }
-BENCHMARK(BM_StartUpToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartUpToFirstFrame, Tiled, BigBoard::Tiled)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartUpToFirstFrame, Million, BigBoard::Million)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // --- The window menu ----------------------------------------------------------------------------
 
-void BM_ZoomInThenOut(benchmark::State& state)
+void BM_ZoomInThenOut(benchmark::State& state, BigBoard which)
 {
-    LargeBoardScene scene;
-    if (!scene.Open(state)) return;
+    BoardScene scene;
+    if (!scene.Open(state, which)) return;
     BoardWindowView& view = scene.View();
     for (auto _ : state) {
         ZoomIn(view);
         ZoomOut(view);
-        // Integer halving may leave the view a unit off the fitted one; start alike each time.
+        // Zoom Out stops at the board limits; start alike each time.
         SetMapping(view, scene.WholeBoard());
     }
 }
-BENCHMARK(BM_ZoomInThenOut)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ZoomInThenOut, Tiled, BigBoard::Tiled)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ZoomInThenOut, Million, BigBoard::Million)->Unit(benchmark::kMillisecond);
+
+void BM_Redraw(benchmark::State& state, BigBoard which)
+{
+    BoardScene scene;
+    if (!scene.Open(state, which)) return;
+    for (auto _ : state) Redraw(&scene.View());
+}
+BENCHMARK_CAPTURE(BM_Redraw, Tiled, BigBoard::Tiled)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Redraw, Million, BigBoard::Million)->Unit(benchmark::kMillisecond);
 
 // --- Block commands -----------------------------------------------------------------------------
 
-BoardBox Shifted(const BoardBox& box, std::int16_t dx, std::int16_t dy)
+// What the user sees once the second corner is given: the block highlighted. Its colours
+// come back untimed.
+void BlockHighlight(benchmark::State& state, BigBoard which, bool everything)
 {
-    return {Wrap(box.left + dx), Wrap(box.bottom + dy), Wrap(box.right + dx), Wrap(box.top + dy)};
-}
-
-// What the user sees between the second corner and TO: the block highlighted, then given
-// its colours back.
-void BM_BlockSelectEverything(benchmark::State& state)
-{
-    LargeBoardScene scene;
-    if (!scene.Open(state)) return;
-    const BoardBox area = scene.ShownArea();
+    BoardScene scene;
+    if (!scene.Open(state, which)) return;
+    const BoardBox area = everything ? scene.ShownArea() : scene.Quarter();
     for (auto _ : state) {
         Board->HighlightInside(area.left, area.bottom, area.right, area.top);
+        state.PauseTiming();
         Board->UnhighlightInside(area.left, area.bottom, area.right, area.top);
+        state.ResumeTiming();
     }
-    state.counters["objects"] = static_cast<double>(CountOf(scene.board));
 }
-BENCHMARK(BM_BlockSelectEverything)->Unit(benchmark::kMillisecond);
 
-// One Block Move of the whole board a round: away by a step, and back the next round. The
-// command redraws nothing more than the moved objects themselves (each is erased and drawn
-// again).
-void BM_BlockMoveEverything(benchmark::State& state)
+void BM_BlockHighlightQuarter(benchmark::State& state, BigBoard which)
 {
-    LargeBoardScene scene;
-    if (!scene.Open(state)) return;
+    BlockHighlight(state, which, false);
+}
+BENCHMARK_CAPTURE(BM_BlockHighlightQuarter, Tiled, BigBoard::Tiled)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BlockHighlightQuarter, Million, BigBoard::Million)->Unit(benchmark::kMillisecond);
+
+void BM_BlockHighlightEverything(benchmark::State& state, BigBoard which)
+{
+    BlockHighlight(state, which, true);
+}
+BENCHMARK_CAPTURE(BM_BlockHighlightEverything, Tiled, BigBoard::Tiled)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BlockHighlightEverything, Million, BigBoard::Million)->Unit(benchmark::kMillisecond);
+
+// What Block Move does once TO is given: the highlighted quarter gets its colours back and
+// moves (each object erased and drawn again), away by a step and back the next round. The
+// highlight before it is untimed.
+void BM_BlockMoveQuarter(benchmark::State& state, BigBoard which)
+{
+    BoardScene scene;
+    if (!scene.Open(state, which)) return;
     constexpr std::int16_t kStep = 100;
-    BoardBox area = scene.ShownArea();
+    BoardBox area = scene.Quarter();
     std::int16_t step = kStep;
     for (auto _ : state) {
+        state.PauseTiming();
+        Board->HighlightInside(area.left, area.bottom, area.right, area.top);
+        state.ResumeTiming();
+        Board->UnhighlightInside(area.left, area.bottom, area.right, area.top);
         Board->MoveInside(area.left, area.bottom, area.right, area.top, step, step);
         area = Shifted(area, step, step);
         step = static_cast<std::int16_t>(-step);
     }
-    state.counters["objects"] = static_cast<double>(CountOf(scene.board));
 }
-BENCHMARK(BM_BlockMoveEverything)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BlockMoveQuarter, Tiled, BigBoard::Tiled)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BlockMoveQuarter, Million, BigBoard::Million)->Unit(benchmark::kMillisecond);
 
-// The lower-left quarter of the shown board copied beside itself, to the right; the copies
-// are taken away again untimed.
-void BM_BlockCopyQuarter(benchmark::State& state)
+// What Block Copy does once TO is given: the quarter gets its colours back and is copied
+// beside itself, to the right. The highlight before and taking the copies away are untimed.
+void BM_BlockCopyQuarter(benchmark::State& state, BigBoard which)
 {
-    LargeBoardScene scene;
-    if (!scene.Open(state)) return;
-    const BoardBox area = scene.ShownArea();
-    const auto halfWidth = static_cast<std::int16_t>((area.right - area.left) / 2);
-    const auto halfHeight = static_cast<std::int16_t>((area.top - area.bottom) / 2);
-    const BoardBox quarter{area.left, area.bottom, Wrap(area.left + halfWidth), Wrap(area.bottom + halfHeight)};
+    BoardScene scene;
+    if (!scene.Open(state, which)) return;
+    const BoardBox quarter = scene.Quarter();
+    const auto width = static_cast<std::int16_t>(quarter.right - quarter.left);
     std::size_t copies = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        Board->HighlightInside(quarter.left, quarter.bottom, quarter.right, quarter.top);
         const BoardObject* const oldFront = Board->Front();
-        Board->CopyInside(quarter.left, quarter.bottom, quarter.right, quarter.top, halfWidth, 0);
+        state.ResumeTiming();
+        Board->UnhighlightInside(quarter.left, quarter.bottom, quarter.right, quarter.top);
+        Board->CopyInside(quarter.left, quarter.bottom, quarter.right, quarter.top, width, 0);
         state.PauseTiming();
         copies = RemoveNewerThan(*Board, oldFront);
+        Redraw(CurrentView);
         state.ResumeTiming();
     }
     state.counters["copies"] = static_cast<double>(copies);
 }
-BENCHMARK(BM_BlockCopyQuarter)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BlockCopyQuarter, Tiled, BigBoard::Tiled)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BlockCopyQuarter, Million, BigBoard::Million)->Unit(benchmark::kMillisecond);
+
+// What Block Rotate does once the centre is given: the quarter turns a quarter about its
+// middle (each object erased and drawn again) and the turned block is highlighted for the
+// next turn. Four rounds bring the board back; the colours come back untimed.
+void BM_BlockRotateQuarter(benchmark::State& state, BigBoard which)
+{
+    BoardScene scene;
+    if (!scene.Open(state, which)) return;
+    BoardBox block = scene.Quarter();
+    const TurnCentre turn =
+        TurnAbout(Wrap((block.left + block.right) / 2), Wrap((block.bottom + block.top) / 2));
+    for (auto _ : state) {
+        Board->RotateInside(block.left, block.bottom, block.right, block.top, turn.a, turn.b);
+        QuarterTurn(block.left, block.bottom, turn.a, turn.b);
+        QuarterTurn(block.right, block.top, turn.a, turn.b);
+        block = NormalisedBox(block.left, block.bottom, block.right, block.top);
+        Board->HighlightInside(block.left, block.bottom, block.right, block.top);
+        state.PauseTiming();
+        Board->UnhighlightInside(block.left, block.bottom, block.right, block.top);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK_CAPTURE(BM_BlockRotateQuarter, Tiled, BigBoard::Tiled)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BlockRotateQuarter, Million, BigBoard::Million)->Unit(benchmark::kMillisecond);
 
 // --- Picking one object -------------------------------------------------------------------------
 
@@ -333,8 +488,8 @@ BoardPoint MostCrowdedPoint(const ObjectList& board, const BoardBox& area)
     for (const BoardObject& object : board) {
         if (LayerVisible(object.Layer())) boxes.push_back(object.Bounds());
     }
-    constexpr int kColumns = 64;
-    constexpr int kRows = 48;
+    constexpr int kColumns = 32;
+    constexpr int kRows = 24;
     BoardPoint best{area.left, area.bottom};
     long bestCount = -1;
     for (int column = 0; column < kColumns; ++column) {
@@ -351,42 +506,13 @@ BoardPoint MostCrowdedPoint(const ObjectList& board, const BoardBox& area)
     return best;
 }
 
-// Right-button clicks on the view, each the answer that declines one offered object.
-void QueueDeclines(LargeBoardScene& scene, long count)
-{
-    const kit::Point at = scene.MiddleOfView();
-    for (long i = 0; i < count; ++i) scene.system.QueueClick(at.x, at.y, kit::kRightButton);
-}
-
-// Drops whatever input is still queued.
-void DrainInput(HeadlessDesktop& system)
-{
-    try {
-        for (;;) system.events.Get();
-    } catch (const kit::HeadlessStop&) {
-    }
-}
-
-// How many times a pick at the point offers an object when every offer is declined: each
-// offer takes one press and one release from the input.
-long OffersAt(LargeBoardScene& scene, const BoardPoint& point)
-{
-    constexpr long kPlenty = 100000;
-    QueueDeclines(scene, kPlenty);
-    const int before = scene.system.backend.InputRequests();
-    Board->FindAt(point.x, point.y);
-    const long offers = (scene.system.backend.InputRequests() - before) / 2;
-    DrainInput(scene.system);
-    return offers;
-}
-
 // From the pick to the first " Select? " (the object highlighted, the question shown),
 // where the program waits for the user; the unwinding when no answer comes, a few
 // microseconds, counts too.
-void BM_FindAtFirstOffer(benchmark::State& state)
+void BM_FindAtFirstOffer(benchmark::State& state, BigBoard which)
 {
-    LargeBoardScene scene;
-    if (!scene.Open(state)) return;
+    BoardScene scene;
+    if (!scene.Open(state, which)) return;
     const BoardPoint point = MostCrowdedPoint(scene.board, scene.ShownArea());
     for (auto _ : state) {
         try {
@@ -395,26 +521,8 @@ void BM_FindAtFirstOffer(benchmark::State& state)
         }
     }
 }
-BENCHMARK(BM_FindAtFirstOffer)->Unit(benchmark::kMillisecond);
-
-// The whole pick with every offer declined by a right click: the walk over the board and
-// each offer's question, highlight, answer and colour given back. The program's own work
-// between two answers is this time divided by the offers.
-void BM_FindAtEveryOfferDeclined(benchmark::State& state)
-{
-    LargeBoardScene scene;
-    if (!scene.Open(state)) return;
-    const BoardPoint point = MostCrowdedPoint(scene.board, scene.ShownArea());
-    const long offers = OffersAt(scene, point);
-    for (auto _ : state) {
-        state.PauseTiming();
-        QueueDeclines(scene, offers);
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(Board->FindAt(point.x, point.y));
-    }
-    state.counters["offers"] = static_cast<double>(offers);
-}
-BENCHMARK(BM_FindAtEveryOfferDeclined)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FindAtFirstOffer, Tiled, BigBoard::Tiled)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FindAtFirstOffer, Million, BigBoard::Million)->Unit(benchmark::kMillisecond);
 
 // --- File menu ----------------------------------------------------------------------------------
 
@@ -423,10 +531,10 @@ constexpr std::int16_t kClearRight = 16000;
 constexpr std::int16_t kClearTop = 11600;
 
 // Clear PCB once "Save Current PCB?" is answered NO; the board is read again untimed.
-void BM_ClearPcb(benchmark::State& state)
+void BM_ClearPcb(benchmark::State& state, BigBoard which)
 {
-    LargeBoardScene scene;
-    if (!scene.Open(state)) return;
+    BoardScene scene;
+    if (!scene.Open(state, which)) return;
     const std::size_t loaded = CountOf(scene.board);
     std::size_t left = 0;
     for (auto _ : state) {
@@ -435,10 +543,12 @@ void BM_ClearPcb(benchmark::State& state)
         state.PauseTiming();
         left = CountOf(scene.board);
         scene.Reload();
+        Redraw(CurrentView);
         state.ResumeTiming();
     }
     state.counters["deleted"] = static_cast<double>(loaded - left);
 }
-BENCHMARK(BM_ClearPcb)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ClearPcb, Tiled, BigBoard::Tiled)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ClearPcb, Million, BigBoard::Million)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -58,10 +58,12 @@ void BM_DrawAllDenseBoard(benchmark::State& state)
 }
 BENCHMARK(BM_DrawAllDenseBoard)->Unit(benchmark::kMillisecond);
 
-// Heap in use grows by this much per object added to a list (allocator overhead included).
-// The objects are made in a thread of their own: objects come from per-thread free lists
-// refilled from the heap in large blocks, and a fresh thread's lists hold nothing that
-// earlier benchmarks freed, so every object made here takes new heap.
+// Heap in use grows by this much per object added to a list: the object with its link,
+// its share of the list's index (the runs), and the allocator's overhead. The objects lie
+// spread over the board, as the index meets them. They are made in a thread of their own:
+// objects come from per-thread free lists refilled from the heap in large blocks, and a
+// fresh thread's lists hold nothing that earlier benchmarks freed, so every object made
+// here takes new heap.
 template <typename MakeObject>
 void BytesPerObject(benchmark::State& state, MakeObject make)
 {
@@ -71,30 +73,32 @@ void BytesPerObject(benchmark::State& state, MakeObject make)
         std::thread([&] {
             const auto before = mallinfo2().uordblks;
             auto list = std::make_unique<ObjectList>();
-            for (int i = 0; i < kObjects; ++i) list->Add(make());
+            for (int i = 0; i < kObjects; ++i) {
+                list->Add(make(static_cast<std::int16_t>(i * 37 % 11000), static_cast<std::int16_t>(i * 53 % 8000)));
+            }
             bytes = static_cast<double>(mallinfo2().uordblks - before - sizeof(ObjectList)) / kObjects;
         }).join();
     }
-    state.counters["heap bytes/object"] = bytes;
+    state.counters["bytes/object"] = bytes;
 }
 
 void BM_BytesPerTrace(benchmark::State& state)
 {
-    BytesPerObject(state, [] { return std::make_unique<TraceObject>(1, 2, 3, 4); });
+    BytesPerObject(state, [](std::int16_t x, std::int16_t y) { return std::make_unique<TraceObject>(x, y, Wrap(x + 40), y); });
     state.counters["sizeof"] = sizeof(TraceObject);
 }
 BENCHMARK(BM_BytesPerTrace)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_BytesPerPin(benchmark::State& state)
 {
-    BytesPerObject(state, [] { return std::make_unique<PinObject>(1, 2, 60, 60, 30); });
+    BytesPerObject(state, [](std::int16_t x, std::int16_t y) { return std::make_unique<PinObject>(x, y, 60, 60, 30); });
     state.counters["sizeof"] = sizeof(PinObject);
 }
 BENCHMARK(BM_BytesPerPin)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_BytesPerVector(benchmark::State& state)
 {
-    BytesPerObject(state, [] { return std::make_unique<VectorObject>(1, 2, 3, 4); });
+    BytesPerObject(state, [](std::int16_t x, std::int16_t y) { return std::make_unique<VectorObject>(x, y, x, Wrap(y + 40)); });
     state.counters["sizeof"] = sizeof(VectorObject);
 }
 BENCHMARK(BM_BytesPerVector)->Iterations(1)->Unit(benchmark::kMillisecond);

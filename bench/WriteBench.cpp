@@ -1,7 +1,7 @@
 // Speed of writing a board file in bytes per second: a synthetic board of 200,000 objects
 // into memory, into /dev/null (the formatting and the block writes), and into a real file
-// next to a bare write of the same bytes and to reading that file back into /dev/null, as
-// `cat FILE > /dev/null` does.
+// next to a bare write of the same bytes: saving should cost little more than the bare
+// write and the formatting together.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -102,33 +102,5 @@ void BM_BareWriteOfTheSameBytes(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
 }
 BENCHMARK(BM_BareWriteOfTheSameBytes)->Unit(benchmark::kMillisecond);
-
-// What `cat` of the written file to /dev/null does: read it in blocks of 128 KiB (the page
-// cache holds it) and write each block to /dev/null.
-void BM_CatOfTheWrittenFile(benchmark::State& state)
-{
-    const ScratchFile file;
-    MemorySink formatted;
-    WriteBoard(formatted, SyntheticBoard());
-    {
-        const int descriptor = file.OpenEmpty();
-        FileSink sink(descriptor);
-        WriteBoard(sink, SyntheticBoard());
-        sink.Flush();
-        ::close(descriptor);
-    }
-    const int nowhere = ::open("/dev/null", O_WRONLY);
-    std::string block(128 * 1024, '\0');
-    for (auto _ : state) {
-        const int descriptor = file.OpenForReading();
-        for (ssize_t count; (count = ::read(descriptor, block.data(), block.size())) > 0;) {
-            if (::write(nowhere, block.data(), static_cast<std::size_t>(count)) != count) break;
-        }
-        ::close(descriptor);
-    }
-    ::close(nowhere);
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(formatted.Text().size()));
-}
-BENCHMARK(BM_CatOfTheWrittenFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace

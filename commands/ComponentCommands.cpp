@@ -69,10 +69,12 @@ void SaveBoardAsComponent(const PickedPoint& reference)
 {
     if (!Board) return;
     ComplexObject& part = GatherBoard();
-    part.SetPosition(reference.x, reference.y);
-    part.MoveBy(Wrap(-reference.x), Wrap(-reference.y));
+    Board->Reshape(&part, [&reference](BoardObject& gathered) {
+        gathered.SetPosition(reference.x, reference.y);
+        gathered.MoveBy(Wrap(-reference.x), Wrap(-reference.y));
+    });
     SaveComponent();
-    part.MoveBy(reference.x, reference.y);
+    Board->Reshape(&part, [&reference](BoardObject& gathered) { gathered.MoveBy(reference.x, reference.y); });
     if (Interrupted()) Scatter(part);
     // The windows uncovered while the file window showed were repainted with the drawing
     // moved to the origin.
@@ -106,7 +108,7 @@ void PlaceCopies(BoardObject& loaded)
         if (!point.Left()) continue;
         if (!placed) {
             loaded.Erase();
-            loaded.MoveBy(point.x, point.y);
+            Board->Reshape(&loaded, [&point](BoardObject& placed) { placed.MoveBy(point.x, point.y); });
             loaded.Draw();
             placed = true;
         } else {

@@ -92,7 +92,9 @@ bool ActByOffset(const PointTexts& texts, Action act)
 
 }  // namespace
 
-// A member of a component is taken out of its component.
+// A member of a component is taken out of its component. A component left without members
+// goes too: it has no figure, so nothing could select it any more, yet its empty box would
+// count as inside almost every rectangle.
 void DeleteCommand()
 {
     ForEachSelected(kDeleteTexts, [](BoardObject& object) {
@@ -108,7 +110,7 @@ void MoveCommand()
     ForEachSelected(kMoveTexts, [](BoardObject& object) {
         return ActByOffset(kMovePoints, [&object](Offset offset) {
             object.Erase();
-            object.MoveBy(offset.dx, offset.dy);
+            ReshapeOnBoard(object, [offset](BoardObject& moved) { moved.MoveBy(offset.dx, offset.dy); });
             object.Draw();
         });
     });
@@ -126,7 +128,7 @@ void ModifyCommand()
 {
     ForEachSelected(kModifyTexts, [](BoardObject& object) {
         object.Erase();
-        object.ApplySettings();
+        ReshapeOnBoard(object, [](BoardObject& modified) { modified.ApplySettings(); });
         object.Draw();
         return true;
     });

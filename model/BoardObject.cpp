@@ -113,6 +113,16 @@ BoardBox BoardObject::Bounds() const
     return box;
 }
 
+BoardBox BoardObject::Reach() const
+{
+    return Grown(Bounds(), 0);
+}
+
+std::uint8_t BoardObject::Passes() const
+{
+    return PassBit(layer_);
+}
+
 bool BoardObject::ConfirmSelection(const char* prompt)
 {
     StatusLine(CurrentView, "%s", prompt);
@@ -127,8 +137,9 @@ bool BoardObject::ConfirmSelection(const char* prompt)
 void BoardObject::PlaceCopy(std::unique_ptr<BoardObject> copy, std::int16_t dx, std::int16_t dy)
 {
     if (!Board) return;
+    // Moved before it joins the Board, which files it by where it is.
+    copy->MoveBy(dx, dy);
     BoardObject& placed = *copy;
     Board->Add(std::move(copy));
-    placed.MoveBy(dx, dy);
     placed.Draw();
 }

@@ -79,6 +79,14 @@ public:
 
     // Both corners of the box as LowerLeft and UpperRight report them.
     BoardBox Bounds() const;
+    // A box that holds the object's box, every point it can be selected at, and every board
+    // point its figure can cover on any view (pens, pads, strokes beyond the box), give or
+    // take the pixel a mapping rounds to; the whole plane when the figure may wrap around.
+    // Lists keep their objects' reaches to skip what a pick, a rectangle or a view cannot
+    // meet (ObjectList.h). This base version is the box.
+    virtual BoardBox Reach() const;
+    // The drawing passes that can draw the object (PassBit); a component's are its members'.
+    virtual std::uint8_t Passes() const;
 
     std::int16_t Layer() const { return layer_; }
     ObjectColour Colour() const { return colour_; }

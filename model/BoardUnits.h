@@ -63,6 +63,38 @@ struct BoardBox {
     }
 };
 
+// The whole 16-bit plane: the reach of anything whose figure may wrap around.
+inline constexpr BoardBox kEverywhere{-32768, -32768, 32767, 32767};
+
+// True when the two boxes share at least one point.
+constexpr bool Meet(const BoardBox& a, const BoardBox& b)
+{
+    return a.left <= b.right && b.left <= a.right && a.bottom <= b.top && b.bottom <= a.top;
+}
+
+// The smallest box holding both.
+constexpr BoardBox Union(const BoardBox& a, const BoardBox& b)
+{
+    return {a.left < b.left ? a.left : b.left, a.bottom < b.bottom ? a.bottom : b.bottom,
+            a.right > b.right ? a.right : b.right, a.top > b.top ? a.top : b.top};
+}
+
+// The box grown by `margin` on every side, in plain integers: the whole plane when it would
+// leave the 16-bit range, or when the box is inverted (its corners wrapped around).
+constexpr BoardBox Grown(const BoardBox& box, int margin)
+{
+    const int left = box.left - margin;
+    const int bottom = box.bottom - margin;
+    const int right = box.right + margin;
+    const int top = box.top + margin;
+    if (box.left > box.right || box.bottom > box.top || left < -32768 || bottom < -32768 || right > 32767 ||
+        top > 32767) {
+        return kEverywhere;
+    }
+    return {static_cast<std::int16_t>(left), static_cast<std::int16_t>(bottom), static_cast<std::int16_t>(right),
+            static_cast<std::int16_t>(top)};
+}
+
 // The box between two opposite corners given in either order.
 constexpr BoardBox NormalisedBox(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2)
 {

@@ -29,6 +29,7 @@ void ComplexObject::MoveBy(std::int16_t dx, std::int16_t dy)
     x_ = Wrap(x_ + dx);
     y_ = Wrap(y_ + dy);
     for (BoardObject& member : members_) member.MoveBy(dx, dy);
+    members_.Remeasure();
 }
 
 // Each member's CopyBy puts its copy at the front of the Board; the copy is taken from
@@ -45,7 +46,12 @@ void ComplexObject::CopyBy(std::int16_t dx, std::int16_t dy)
     for (BoardObject& member : members_) {
         BoardObject* const frontBefore = Board->Front();
         member.CopyBy(dx, dy);
-        if (Board->Front() != frontBefore) copy.AddMember(Board->Remove(Board->Front()));
+        if (Board->Front() == frontBefore) continue;
+        // The copy is on the Board already, so it takes its members through the Board.
+        std::unique_ptr<BoardObject> made = Board->Remove(Board->Front());
+        Board->Reshape(&copy, [&made](BoardObject& component) {
+            static_cast<ComplexObject&>(component).AddMember(std::move(made));
+        });
     }
 }
 
@@ -122,10 +128,27 @@ void ComplexObject::UpperRight(std::int16_t& x, std::int16_t& y) const
     FoldCorner(members_, 0, 0, &BoardObject::UpperRight, Larger, x, y);
 }
 
+// Read off the member list's runs rather than the members, so that it costs no walk of a
+// deep nesting. The box runs from the members' lower-left corners to their upper-right
+// ones or to (0, 0), whichever is further, and every member box lies in its reach.
+BoardBox ComplexObject::Reach() const
+{
+    if (members_.Empty()) return kEverywhere;  // the box of no members is turned inside out
+    const BoardBox members = members_.Reach();
+    return {members.left, members.bottom, std::max<std::int16_t>(members.right, 0),
+            std::max<std::int16_t>(members.top, 0)};
+}
+
+std::uint8_t ComplexObject::Passes() const
+{
+    return members_.Passes();
+}
+
 void ComplexObject::Rotate(std::int16_t a, std::int16_t b)
 {
     QuarterTurn(x_, y_, a, b);
     for (BoardObject& member : members_) member.Rotate(a, b);
+    members_.Remeasure();
 }
 
 void ComplexObject::Explode()

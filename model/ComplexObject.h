@@ -33,6 +33,9 @@ public:
     // The largest corners of the members, starting from (0, 0): a component that lies wholly
     // left of or below the origin reports (0, 0).
     void UpperRight(std::int16_t& x, std::int16_t& y) const override;
+    // The box and the members' reaches.
+    BoardBox Reach() const override;
+    std::uint8_t Passes() const override;
     void Rotate(std::int16_t a, std::int16_t b) override;
     // Copies of every member onto the Board in place; the component itself is unchanged.
     void Explode() override;

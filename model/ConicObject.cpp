@@ -25,6 +25,11 @@ BoardObject* ConicObject::SelectAt(std::int16_t, std::int16_t)
     return nullptr;
 }
 
+std::uint8_t ConicObject::Passes() const
+{
+    return 0;
+}
+
 void ConicObject::LowerLeft(std::int16_t& x, std::int16_t& y) const
 {
     x = Wrap(x_ - radius_);

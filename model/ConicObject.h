@@ -15,6 +15,8 @@ public:
     BoardObject* SelectAt(std::int16_t x, std::int16_t y) override;
     void LowerLeft(std::int16_t& x, std::int16_t& y) const override;
     void UpperRight(std::int16_t& x, std::int16_t& y) const override;
+    // Never drawn.
+    std::uint8_t Passes() const override;
 
 private:
     std::int16_t x_;

@@ -1,11 +1,29 @@
 #include "model/ObjectList.h"
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
-#include "model/BoardUnits.h"
 #include "model/Layers.h"
+#include "view/BoardView.h"
+#include "view/Drawing.h"
+#include "model/ShownArea.h"
 
 ObjectList* Board = nullptr;
+
+namespace {
+
+// Runs grow to this many objects at the front; one that grows past twice as many in the
+// middle is halved. Long enough that a run's entry (32 bytes) costs about a byte an object,
+// short enough that a run whose reach meets a pick costs few object visits.
+constexpr std::uint32_t kRunLength = 32;
+
+bool Holds(const BoardBox& outer, const BoardBox& inner)
+{
+    return inner.Within(outer);
+}
+
+}  // namespace
 
 // Objects are taken off one at a time. A component's members are spliced into the chain of
 // objects still to go before the component itself goes, so its own member list is empty
@@ -22,6 +40,7 @@ ObjectList::~ObjectList()
             while (last->next_) last = last->next_.get();
             last->next_ = std::move(pending);
             pending = std::move(members->head_);
+            members->runs_.clear();
         }
     }
 }
@@ -29,70 +48,220 @@ ObjectList::~ObjectList()
 void ObjectList::Add(std::unique_ptr<BoardObject> object)
 {
     if (!object) return;
+    const BoardBox reach = object->Reach();
+    const std::uint8_t passes = object->Passes();
+    if (runs_.empty() || runs_.back().count >= kRunLength) {
+        runs_.push_back({nullptr, object.get(), 0, 0, reach});
+    } else if (runs_.back().count == 0) {
+        runs_.back() = {nullptr, object.get(), 0, 0, reach};
+    }
+    Run& front = runs_.back();
+    front.first = object.get();
+    ++front.count;
+    front.passes |= passes;
+    front.reach = Union(front.reach, reach);
     object->next_ = std::move(head_);
     head_ = std::move(object);
 }
 
+bool ObjectList::InsertAfter(const BoardObject* previous, std::unique_ptr<BoardObject> object)
+{
+    if (!object) return false;
+    if (!previous) {
+        Add(std::move(object));
+        return true;
+    }
+    Place place{};
+    const BoardBox reach = previous->Reach();
+    if (!Locate(previous, &reach, place)) return false;
+    Run& run = runs_[place.run];
+    BoardObject& after = **place.slot;
+    run.reach = Union(run.reach, object->Reach());
+    run.passes |= object->Passes();
+    ++run.count;
+    if (run.last == &after) run.last = object.get();
+    object->next_ = std::move(after.next_);
+    after.next_ = std::move(object);
+    SplitIfLong(place.run);
+    return true;
+}
+
 std::unique_ptr<BoardObject> ObjectList::Remove(BoardObject* object)
 {
-    std::unique_ptr<BoardObject>* slot = &head_;
-    while (*slot && slot->get() != object) slot = &(*slot)->next_;
-    if (!*slot) return nullptr;
-    std::unique_ptr<BoardObject> taken = std::move(*slot);
-    *slot = std::move(taken->next_);
+    if (!object) return nullptr;
+    // The object may be gone already (the caller only knows the pointer), so it is found
+    // by the pointer alone, run after run.
+    Place place{};
+    if (!Locate(object, nullptr, place)) return nullptr;
+    return Unlink(place.run, place.slot, place.previous);
+}
+
+// The component that held the object and any it leaves empty go (from the deepest up),
+// or only the object; then the runs above what was taken are measured again.
+std::unique_ptr<BoardObject> ObjectList::RemoveAnywhere(BoardObject* object, bool emptiedComponentsGo)
+{
+    std::vector<Step> path;
+    if (!object || !PathTo(object, nullptr, path)) return nullptr;
+    std::unique_ptr<BoardObject> taken = path.back().list->Remove(object);
+    path.pop_back();
+    std::vector<std::unique_ptr<BoardObject>> emptied;
+    while (emptiedComponentsGo && !path.empty() && path.back().object->Members()->Empty()) {
+        emptied.push_back(path.back().list->Remove(path.back().object));
+        path.pop_back();
+    }
+    for (auto step = path.rbegin(); step != path.rend(); ++step) step->list->Refit(step->run);
     return taken;
 }
 
-// Lists are searched one after another rather than recursively, so a member deep inside
-// nested components is found without deep recursion.
-std::unique_ptr<BoardObject> ObjectList::RemoveAnywhere(BoardObject* object)
+bool ObjectList::Locate(const BoardObject* object, const BoardBox* reach, Place& place)
 {
-    std::vector<ObjectList*> lists{this};
-    while (!lists.empty()) {
-        ObjectList* list = lists.back();
-        lists.pop_back();
-        if (std::unique_ptr<BoardObject> taken = list->Remove(object)) return taken;
-        for (BoardObject& candidate : *list) {
-            if (ObjectList* members = candidate.Members()) lists.push_back(members);
+    std::unique_ptr<BoardObject>* slot = &head_;
+    BoardObject* previous = nullptr;
+    for (std::size_t index = runs_.size(); index-- > 0;) {
+        const Run& run = runs_[index];
+        if (run.count == 0) continue;
+        if (reach && !Holds(run.reach, *reach)) {
+            slot = &run.last->next_;
+            previous = run.last;
+            continue;
         }
-    }
-    return nullptr;
-}
-
-// The lists are searched one after another as in RemoveAnywhere; each remembers the list
-// it was found in and the component that holds it, so that the emptied components can be
-// taken off on the way back out.
-bool ObjectList::DeleteAnywhere(BoardObject* object)
-{
-    struct Nested {
-        ObjectList* list;
-        std::size_t outer;    // the entry of the list that holds the owner
-        BoardObject* owner;   // the component whose members these are; none for this list
-    };
-    std::vector<Nested> lists{{this, 0, nullptr}};
-    for (std::size_t i = 0; i < lists.size(); ++i) {
-        if (lists[i].list->Remove(object)) {
-            for (std::size_t at = i; lists[at].owner && lists[at].list->Empty(); at = lists[at].outer) {
-                lists[lists[at].outer].list->Remove(lists[at].owner);
+        for (std::uint32_t left = run.count; left > 0; --left) {
+            if (slot->get() == object) {
+                place = {index, slot, previous};
+                return true;
             }
-            return true;
-        }
-        for (BoardObject& candidate : *lists[i].list) {
-            if (ObjectList* members = candidate.Members()) lists.push_back({members, i, &candidate});
+            previous = slot->get();
+            slot = &previous->next_;
         }
     }
     return false;
 }
 
-// Layer 0 is drawn last and lies on top; within a layer the newest object comes first.
+// The search goes down through the components (whose reach holds the object's, when it
+// is given), one nesting level at a time, with a stack of the ways still open instead of
+// recursion.
+bool ObjectList::PathTo(const BoardObject* object, const BoardBox* reach, std::vector<Step>& path)
+{
+    struct Way {
+        ObjectList* list;
+        std::vector<Step> above;
+    };
+    std::vector<Way> open{{this, {}}};
+    while (!open.empty()) {
+        Way way = std::move(open.back());
+        open.pop_back();
+        Place place{};
+        if (way.list->Locate(object, reach, place)) {
+            path = std::move(way.above);
+            path.push_back({way.list, place.run, place.slot->get()});
+            return true;
+        }
+        const std::vector<Run>& runs = way.list->runs_;
+        for (std::size_t index = 0; index < runs.size(); ++index) {
+            if (runs[index].count == 0 || (reach && !Holds(runs[index].reach, *reach))) continue;
+            BoardObject* candidate = runs[index].first;
+            for (std::uint32_t left = runs[index].count; left > 0; --left, candidate = candidate->next_.get()) {
+                ObjectList* members = candidate->Members();
+                if (!members || (reach && !Holds(candidate->Reach(), *reach))) continue;
+                Way deeper{members, way.above};
+                deeper.above.push_back({way.list, index, candidate});
+                open.push_back(std::move(deeper));
+            }
+        }
+    }
+    return false;
+}
+
+BoardBox ObjectList::Reach() const
+{
+    BoardBox reach{32767, 32767, -32768, -32768};
+    for (const Run& run : runs_) {
+        if (run.count > 0) reach = Union(reach, run.reach);
+    }
+    return reach;
+}
+
+std::uint8_t ObjectList::Passes() const
+{
+    std::uint8_t passes = 0;
+    for (const Run& run : runs_) passes |= run.passes;
+    return passes;
+}
+
+void ObjectList::Remeasure()
+{
+    for (std::size_t index = 0; index < runs_.size(); ++index) Refit(index);
+}
+
+void ObjectList::Refit(std::size_t index)
+{
+    if (index >= runs_.size()) return;
+    Run& run = runs_[index];
+    if (run.count == 0) return;
+    BoardObject* object = run.first;
+    run.reach = object->Reach();
+    run.passes = 0;
+    for (std::uint32_t left = run.count; left > 0; --left, object = object->next_.get()) {
+        run.reach = Union(run.reach, object->Reach());
+        run.passes |= object->Passes();
+    }
+}
+
+std::unique_ptr<BoardObject> ObjectList::Unlink(std::size_t index, std::unique_ptr<BoardObject>* slot,
+                                                BoardObject* previous)
+{
+    Run& run = runs_[index];
+    std::unique_ptr<BoardObject> taken = std::move(*slot);
+    *slot = std::move(taken->next_);
+    --run.count;
+    if (run.count == 0) {
+        run.first = run.last = nullptr;
+    } else {
+        if (run.first == taken.get()) run.first = slot->get();
+        if (run.last == taken.get()) run.last = previous;
+    }
+    return taken;
+}
+
+void ObjectList::SplitIfLong(std::size_t index)
+{
+    if (runs_[index].count <= 2 * kRunLength) return;
+    Run& run = runs_[index];
+    const std::uint32_t frontCount = run.count / 2;
+    BoardObject* frontLast = run.first;
+    for (std::uint32_t step = 1; step < frontCount; ++step) frontLast = frontLast->next_.get();
+    Run back{frontLast->next_.get(), run.last, run.count - frontCount, 0, {}};
+    run.last = frontLast;
+    run.count = frontCount;
+    // The front half keeps its place above the back half, which goes just below it.
+    runs_.insert(runs_.begin() + static_cast<std::ptrdiff_t>(index), back);
+    Refit(index);
+    Refit(index + 1);
+}
+
+// Layer 0 is drawn last and lies on top; within a layer the newest object comes first. A
+// run without the pass, or whose reach misses what the view's clip can show, is skipped
+// whole; so is an object on another layer (components draw their members of each pass).
 void ObjectList::DrawAll()
 {
     const std::uint16_t kept = VisibleLayers;
+    const ShownArea area = CurrentView ? AreaInClip(*CurrentView) : ShownArea{};
+    const FigureBatch batch(CurrentView);
     for (int layer = 7; layer >= 0; --layer) {
         const auto bit = static_cast<std::uint16_t>(1u << layer);
         if (!(kept & bit)) continue;
         VisibleLayers = bit;
-        for (BoardObject& object : *this) object.Draw();
+        for (std::size_t index = runs_.size(); index-- > 0;) {
+            const Run& run = runs_[index];
+            if (!(run.passes & bit) || !area.Meets(run.reach)) continue;
+            const bool wholeRunShown = area.Shows(run.reach);
+            BoardObject* object = run.first;
+            for (std::uint32_t left = run.count; left > 0; --left, object = object->next_.get()) {
+                if (object->Kind() != ObjectKind::Complex && PassBit(object->Layer()) != bit) continue;
+                if (!wholeRunShown && !area.Meets(object->Reach())) continue;
+                object->Draw();
+            }
+        }
     }
     VisibleLayers = kept;
 }
@@ -104,16 +273,29 @@ void ObjectList::WriteAll(BoardSink& file) const
 
 BoardObject* ObjectList::FindAt(std::int16_t x, std::int16_t y)
 {
-    for (BoardObject& object : *this) {
-        if (BoardObject* selected = object.SelectAt(x, y)) return selected;
+    for (std::size_t index = runs_.size(); index-- > 0;) {
+        const Run& run = runs_[index];
+        if (run.count == 0 || !run.reach.Holds(x, y)) continue;
+        BoardObject* object = run.first;
+        for (std::uint32_t left = run.count; left > 0; --left, object = object->next_.get()) {
+            if (BoardObject* selected = object->SelectAt(x, y)) return selected;
+        }
     }
     return nullptr;
 }
 
 BoardObject* ObjectList::EditAt(std::int16_t x, std::int16_t y)
 {
-    for (BoardObject& object : *this) {
-        if (BoardObject* edited = object.EditAt(x, y)) return edited;
+    for (std::size_t index = runs_.size(); index-- > 0;) {
+        const Run& run = runs_[index];
+        if (run.count == 0 || !run.reach.Holds(x, y)) continue;
+        BoardObject* object = run.first;
+        for (std::uint32_t left = run.count; left > 0; --left, object = object->next_.get()) {
+            if (BoardObject* edited = object->EditAt(x, y)) {
+                Refit(index);
+                return edited;
+            }
+        }
     }
     return nullptr;
 }
@@ -129,61 +311,94 @@ bool SelectedBy(const BoardObject& object, const BoardBox& rectangle)
 
 }  // namespace
 
+// Runs are taken from the end of the list's front at the start (index by index, from the
+// front run down), so runs that copies add meanwhile lie beyond them; within a run the
+// objects are counted from the first one seen at the start, so copies put in front of it
+// are not met either. The next object is taken before acting.
 template <typename Action>
 BoardObject* ObjectList::ForEachInside(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2,
-                                       Action act)
+                                       bool reshapes, Action act)
 {
     const BoardBox rectangle = NormalisedBox(x1, y1, x2, y2);
+    const FigureBatch batch(CurrentView);
     BoardObject* last = nullptr;
-    for (BoardObject* object = head_.get(); object;) {
-        BoardObject* next = object->next_.get();
-        if (SelectedBy(*object, rectangle)) {
-            act(*object);
-            last = object;
+    for (std::size_t index = runs_.size(); index-- > 0;) {
+        const Run run = runs_[index];
+        if (run.count == 0 || !Meet(run.reach, rectangle)) continue;
+        bool acted = false;
+        BoardObject* object = run.first;
+        for (std::uint32_t left = run.count; left > 0; --left) {
+            BoardObject* next = object->next_.get();
+            if (SelectedBy(*object, rectangle)) {
+                act(*object);
+                last = object;
+                acted = true;
+            }
+            object = next;
         }
-        object = next;
+        if (acted && reshapes) Refit(index);
     }
     return last;
 }
 
 BoardObject* ObjectList::HighlightInside(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2)
 {
-    return ForEachInside(x1, y1, x2, y2, [](BoardObject& object) { object.Highlight(); });
+    return ForEachInside(x1, y1, x2, y2, false, [](BoardObject& object) { object.Highlight(); });
 }
 
 BoardObject* ObjectList::UnhighlightInside(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2)
 {
-    return ForEachInside(x1, y1, x2, y2, [](BoardObject& object) { object.Unhighlight(); });
+    return ForEachInside(x1, y1, x2, y2, false, [](BoardObject& object) { object.Unhighlight(); });
 }
 
 // Walks with the link that points at the current object, so each deletion unlinks in place
-// and clearing a large board stays linear.
+// and clearing a large board stays linear; runs the rectangle cannot meet are stepped over
+// by their last object's link. Emptied runs go at the end.
 void ObjectList::DeleteInside(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2)
 {
     const BoardBox rectangle = NormalisedBox(x1, y1, x2, y2);
+    const FigureBatch batch(CurrentView);
     std::unique_ptr<BoardObject>* slot = &head_;
-    while (*slot) {
-        BoardObject& object = **slot;
-        if (!SelectedBy(object, rectangle)) {
-            slot = &object.next_;
+    for (std::size_t index = runs_.size(); index-- > 0;) {
+        Run& run = runs_[index];
+        if (run.count == 0) continue;
+        if (!Meet(run.reach, rectangle)) {
+            slot = &run.last->next_;
             continue;
         }
-        object.Erase();
-        std::unique_ptr<BoardObject> doomed = std::move(*slot);
-        *slot = std::move(doomed->next_);
+        Run kept{};
+        for (std::uint32_t left = run.count; left > 0; --left) {
+            BoardObject& object = **slot;
+            if (!SelectedBy(object, rectangle)) {
+                if (!kept.first) kept.first = &object;
+                kept.last = &object;
+                ++kept.count;
+                slot = &object.next_;
+                continue;
+            }
+            object.Erase();
+            std::unique_ptr<BoardObject> doomed = std::move(*slot);
+            *slot = std::move(doomed->next_);
+        }
+        const bool changed = kept.count != run.count;
+        run.first = kept.first;
+        run.last = kept.last;
+        run.count = kept.count;
+        if (changed) Refit(index);
     }
+    std::erase_if(runs_, [](const Run& run) { return run.count == 0; });
 }
 
 BoardObject* ObjectList::CopyInside(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2,
                                     std::int16_t dx, std::int16_t dy)
 {
-    return ForEachInside(x1, y1, x2, y2, [dx, dy](BoardObject& object) { object.CopyBy(dx, dy); });
+    return ForEachInside(x1, y1, x2, y2, false, [dx, dy](BoardObject& object) { object.CopyBy(dx, dy); });
 }
 
 BoardObject* ObjectList::MoveInside(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2,
                                     std::int16_t dx, std::int16_t dy)
 {
-    return ForEachInside(x1, y1, x2, y2, [dx, dy](BoardObject& object) {
+    return ForEachInside(x1, y1, x2, y2, true, [dx, dy](BoardObject& object) {
         object.Erase();
         object.MoveBy(dx, dy);
         object.Draw();
@@ -194,11 +409,56 @@ std::optional<BoardBox> ObjectList::RotateInside(std::int16_t x1, std::int16_t y
                                                  std::int16_t a, std::int16_t b)
 {
     std::optional<BoardBox> turned;
-    ForEachInside(x1, y1, x2, y2, [a, b, &turned](BoardObject& object) {
+    ForEachInside(x1, y1, x2, y2, true, [a, b, &turned](BoardObject& object) {
         object.Erase();
         object.Rotate(a, b);
         object.Draw();
         turned = turned ? turned->Union(object.Bounds()) : object.Bounds();
     });
     return turned;
+}
+
+// --- The index against a walk -------------------------------------------------------------------
+
+namespace {
+
+std::string BoxText(const BoardBox& box)
+{
+    return "(" + std::to_string(box.left) + ", " + std::to_string(box.bottom) + ") - (" + std::to_string(box.right) +
+           ", " + std::to_string(box.top) + ")";
+}
+
+}  // namespace
+
+std::string ObjectList::Check() const
+{
+    std::vector<const ObjectList*> lists{this};
+    while (!lists.empty()) {
+        const ObjectList& list = *lists.back();
+        lists.pop_back();
+        const BoardObject* expected = list.head_.get();
+        for (std::size_t index = list.runs_.size(); index-- > 0;) {
+            const Run& run = list.runs_[index];
+            const std::string where = "run " + std::to_string(index) + ": ";
+            if (run.count == 0) {
+                if (run.first || run.last) return where + "empty but names objects";
+                continue;
+            }
+            if (run.first != expected) return where + "its first object is not the one after the run before it";
+            const BoardObject* object = run.first;
+            for (std::uint32_t seen = 1; seen <= run.count; ++seen) {
+                if (!object) return where + "the list ends before its count";
+                if (!Holds(run.reach, object->Reach())) {
+                    return where + "reach " + BoxText(run.reach) + " misses an object's " + BoxText(object->Reach());
+                }
+                if ((object->Passes() & run.passes) != object->Passes()) return where + "lacks an object's pass";
+                if (seen == run.count && object != run.last) return where + "its last object is not the last counted";
+                if (const ObjectList* members = const_cast<BoardObject*>(object)->Members()) lists.push_back(members);
+                object = object->next_.get();
+            }
+            expected = object;
+        }
+        if (expected) return "objects after the last run";
+    }
+    return {};
 }

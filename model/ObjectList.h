@@ -5,14 +5,33 @@
 //
 // The link to the next object lives inside each object (BoardObject's next_), so a plain
 // object and its place in the list are a single heap block.
+//
+// The list's index: the list is cut into runs of consecutive objects (up to 64, about 32
+// each), and each run keeps how many objects it holds, its first and last object, the
+// union of their reaches (BoardObject::Reach) and of their drawing passes. A pick, a
+// rectangle or a drawing skips every run whose reach it cannot meet, without touching its
+// objects, and still meets the rest in list order. A run's reach may be larger than its
+// objects' (it only shrinks when the run is measured again), never smaller.
+//
+// Keeping the index right: every change to what a list holds goes through Add, InsertAfter
+// and Remove (and the rectangle operations, which use them or keep the runs themselves);
+// every change to an object's geometry, layer or members while it is in a list (at any
+// depth) goes through Reshape. Code that changes an object behind the list's back leaves
+// the index wrong: the object may then be missed by picks and drawing. Undoing a change
+// uses the same calls: Remove takes an object out, InsertAfter puts it back after the
+// object that preceded it (Add when it was the front), Reshape moves it back. Check (for
+// tests) compares every run with its objects.
 #pragma once
 
 #include <cstdint>
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "model/BoardObject.h"
+#include "model/BoardUnits.h"
 
 class BoardSink;
 
@@ -25,29 +44,49 @@ public:
     ObjectList(const ObjectList&) = delete;
     ObjectList& operator=(const ObjectList&) = delete;
 
-    // Puts the object at the front; the list owns it from now on.
+    // Puts the object at the front; the list owns it from now on. Constant time.
     void Add(std::unique_ptr<BoardObject> object);
+    // Puts the object right after `previous` (which this list holds, not a member of one of
+    // its components); at the front when `previous` is none. False, and the object
+    // destroyed, when the list does not hold `previous`.
+    bool InsertAfter(const BoardObject* previous, std::unique_ptr<BoardObject> object);
     // Unlinks this very object and hands it back: dropping the result destroys it (remove
     // with deletion), keeping it takes it over (remove without deletion). None, and the
-    // list unchanged, when the list does not hold the object.
+    // list unchanged, when the list does not hold the object. The pointer alone is compared
+    // (it may name an object already gone), so the walk goes up to the object: constant
+    // time for the front, which is where undoing a copy or a placement finds its objects.
     std::unique_ptr<BoardObject> Remove(BoardObject* object);
     // Remove from this list or from the member list of any component in it, at any depth.
-    std::unique_ptr<BoardObject> RemoveAnywhere(BoardObject* object);
+    // With `emptiedComponentsGo`, a component left without members goes as well, and so on
+    // upwards. The runs of the components it was inside of are measured again.
+    std::unique_ptr<BoardObject> RemoveAnywhere(BoardObject* object, bool emptiedComponentsGo = false);
     // Takes the object out of this list or out of any component in it, at any depth, and
     // destroys it. A component this leaves without members goes too, and so on outward: it
     // has no figure, so nothing could select it any more, yet its empty box would count as
     // inside almost every rectangle. False when the object is nowhere here.
-    bool DeleteAnywhere(BoardObject* object);
+    bool DeleteAnywhere(BoardObject* object) { return RemoveAnywhere(object, true) != nullptr; }
+    // Changes an object that this list holds, at any depth: `change(object)` may move,
+    // turn, resize or re-layer it (for a component, also change its members' geometry),
+    // but may not add or remove objects. Afterwards the runs that hold it, and those that
+    // hold the components it is inside of, are measured again. When the list does not
+    // hold the object the change is still made. Returns whether the list holds it.
+    template <typename Change>
+    bool Reshape(BoardObject* object, Change change);
+
+    // Measures every run again from its objects: for a component whose members all moved
+    // or turned with it.
+    void Remeasure();
 
     // Draws every visible object in passes from layer 7 down to 0; each pass narrows the
-    // visible-layers mask to its layer, and the mask is put back afterwards.
+    // visible-layers mask to its layer, and the mask is put back afterwards. Objects whose
+    // figure cannot reach the current view's clip region are skipped.
     void DrawAll();
     // Writes every object's record, from the front.
     void WriteAll(BoardSink& file) const;
 
     // The first object under (x, y) that the user accepts, offering each in turn.
     BoardObject* FindAt(std::int16_t x, std::int16_t y);
-    // The same walk with each object's EditAt.
+    // The same walk with each object's EditAt; the edited object's run is measured again.
     BoardObject* EditAt(std::int16_t x, std::int16_t y);
 
     // The rectangle operations act on every object on a visible layer whose box lies wholly
@@ -67,6 +106,15 @@ public:
 
     BoardObject* Front() const { return head_.get(); }
     bool Empty() const { return !head_; }
+
+    // The union of the runs' reaches (which hold every object's), and of their drawing
+    // passes; for an empty list an inside-out box and none.
+    BoardBox Reach() const;
+    std::uint8_t Passes() const;
+
+    // What is wrong with the index, here and in every component's member list, against a
+    // walk of the objects: empty when nothing is.
+    std::string Check() const;
 
     // Walks the objects from the front. Removing the object an iterator stands on ends the
     // walk there (its link goes with it): to empty a list, take its Front() until Empty().
@@ -102,13 +150,77 @@ public:
     Iterator end() const { return Iterator(); }
 
 private:
-    // Calls act(object) on every selected object of the rectangle. The next object is taken
-    // before acting, so an action that adds copies at the front of this list never meets them.
+    // Consecutive objects of the list, `first` nearest the front. An emptied run keeps its
+    // place with no objects until the next rectangle deletion drops it.
+    struct Run {
+        BoardObject* first = nullptr;
+        BoardObject* last = nullptr;
+        std::uint32_t count = 0;
+        std::uint8_t passes = 0;
+        BoardBox reach = {0, 0, 0, 0};
+    };
+    // Where an object lies in this list: its run, the link that points at it, and the
+    // object that link lives in (none at the front).
+    struct Place {
+        std::size_t run;
+        std::unique_ptr<BoardObject>* slot;
+        BoardObject* previous;
+    };
+    // One step of the way from a list down to an object inside a component.
+    struct Step {
+        ObjectList* list;
+        std::size_t run;
+        BoardObject* object;  // what lies there: a component, or at the end the object itself
+    };
+
+    // The object's place, searching only the runs whose reach holds `reach` (the object's
+    // own), or every run without touching the object when none is given; false when the
+    // list does not hold it.
+    bool Locate(const BoardObject* object, const BoardBox* reach, Place& place);
+    // The lists and runs from this list down to the object, the object's own last. With a
+    // reach, only components and runs whose reach holds it are searched; without one every
+    // list is, comparing pointers only.
+    bool PathTo(const BoardObject* object, const BoardBox* reach, std::vector<Step>& path);
+    // Measures the run again from its objects.
+    void Refit(std::size_t run);
+    // Takes the object at `slot`, which lies in run `run`, out of the run and the list.
+    std::unique_ptr<BoardObject> Unlink(std::size_t run, std::unique_ptr<BoardObject>* slot,
+                                        BoardObject* previous);
+    // Halves a run that grew past the longest a run may be.
+    void SplitIfLong(std::size_t run);
+
+    // Calls act(object) on every selected object of the rectangle, run by run, and
+    // measures each run again afterwards when `reshapes`. Objects put in front of the list
+    // meanwhile (copies) are not met.
     template <typename Action>
-    BoardObject* ForEachInside(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2, Action act);
+    BoardObject* ForEachInside(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2, bool reshapes,
+                               Action act);
 
     std::unique_ptr<BoardObject> head_;
+    std::vector<Run> runs_;  // the run at the list's end first, the front run last
 };
+
+template <typename Change>
+bool ObjectList::Reshape(BoardObject* object, Change change)
+{
+    std::vector<Step> path;
+    const BoardBox reach = object ? object->Reach() : kEverywhere;
+    const bool held = object && PathTo(object, &reach, path);
+    if (object) change(*object);
+    for (auto step = path.rbegin(); step != path.rend(); ++step) step->list->Refit(step->run);
+    return held;
+}
 
 // The drawing that the user edits. The program creates it at start-up; tests set their own.
 extern ObjectList* Board;
+
+// Changes the object through the Board's Reshape, or directly when there is no Board.
+template <typename Change>
+void ReshapeOnBoard(BoardObject& object, Change change)
+{
+    if (Board) {
+        Board->Reshape(&object, change);
+    } else {
+        change(object);
+    }
+}

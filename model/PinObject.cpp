@@ -1,5 +1,7 @@
 #include "model/PinObject.h"
 
+#include <algorithm>
+
 #include "settings/Settings.h"
 #include "model/BoardWriter.h"
 #include "view/Drawing.h"
@@ -55,6 +57,13 @@ void PinObject::UpperRight(std::int16_t& x, std::int16_t& y) const
 {
     x = Wrap(x_ + outerDiameter_);
     y = Wrap(y_ + secondDiameter_);
+}
+
+BoardBox PinObject::Reach() const
+{
+    const auto size = [](std::int16_t diameter) { return diameter < 0 ? -diameter : static_cast<int>(diameter); };
+    const int reach = std::max({size(outerDiameter_), size(secondDiameter_), size(innerDiameter_), int{kCrossReach}});
+    return Grown({x_, y_, x_, y_}, reach);
 }
 
 void PinObject::Rotate(std::int16_t a, std::int16_t b)

@@ -20,6 +20,9 @@ public:
     void Write(BoardSink& file) const override;
     void LowerLeft(std::int16_t& x, std::int16_t& y) const override;
     void UpperRight(std::int16_t& x, std::int16_t& y) const override;
+    // Round the centre, as far as the largest diameter or a marker's arms reach: the disc
+    // and its hole are drawn with the outer and inner diameters whatever the second is.
+    BoardBox Reach() const override;
     // The centre turns; the diameters stay as they are.
     void Rotate(std::int16_t a, std::int16_t b) override;
     // The current layer and the three pin diameter settings.

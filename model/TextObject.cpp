@@ -118,6 +118,13 @@ bool TextObject::Hit(std::int16_t x, std::int16_t y) const
     return x >= box.left && x <= box.right && y >= box.bottom && y <= box.top;
 }
 
+BoardBox TextObject::Reach() const
+{
+    const int size = size_ < 0 ? -size_ : size_;
+    const int run = static_cast<int>(text_.size()) * size;
+    return Union(Grown(TextBox(), 0), Grown({x_, y_, x_, y_}, run + StrokeReach(size) + 1));
+}
+
 std::int16_t TextObject::EffectiveDirection() const
 {
     return direction_ >= 0 && direction_ <= 3 ? direction_ : 0;

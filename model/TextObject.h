@@ -30,6 +30,9 @@ public:
     BoardObject* EditAt(std::int16_t x, std::int16_t y) override;
     void LowerLeft(std::int16_t& x, std::int16_t& y) const override;
     void UpperRight(std::int16_t& x, std::int16_t& y) const override;
+    // A square round the anchor, in every direction as far as the run of the text and the
+    // furthest stroke of the font can go.
+    BoardBox Reach() const override;
     // The anchor turns and the direction goes up by one; past 3 it starts again at 0.
     void Rotate(std::int16_t a, std::int16_t b) override;
 

@@ -50,6 +50,11 @@ void TraceObject::UpperRight(std::int16_t& x, std::int16_t& y) const
     ends_.Box().UpperRight(x, y);
 }
 
+BoardBox TraceObject::Reach() const
+{
+    return Grown(ends_.Box(), (width_ < 0 ? -width_ : width_) / 2 + 1);
+}
+
 void TraceObject::Rotate(std::int16_t a, std::int16_t b)
 {
     ends_.Rotate(a, b);

@@ -13,12 +13,37 @@
 
 namespace {
 
+// The painter of the open batch, and what it was made for.
+struct OpenBatch {
+    BoardView* view = nullptr;
+    kit::Rect clip;
+    kit::Rect region;
+    std::optional<kit::Painter> painter;
+};
+
+OpenBatch openBatch;
+
 // A painter on the view's screen, clipped to its clip region, in the requested mode.
 kit::Painter FigurePainter(BoardView& view, int exclusiveOr)
 {
-    kit::Painter painter = view.MakeViewPainter(view.clipRegion);
+    const bool batched = openBatch.view == &view && openBatch.clip == view.clipRegion &&
+                         openBatch.region == view.ViewRegion();
+    kit::Painter painter = batched ? *openBatch.painter : view.MakeViewPainter(view.clipRegion);
     painter.SetMode(exclusiveOr ? kit::DrawMode::Xor : kit::DrawMode::Copy);
     return painter;
+}
+
+// The band's brush: the offsets of the walk for the half width, kept for the next band of
+// the same width (most traces of a board share a few widths).
+const std::vector<kit::Point>& BrushOffsets(int h)
+{
+    thread_local int walked = -1;
+    thread_local std::vector<kit::Point> offsets;
+    if (h != walked) {
+        offsets = MidpointWalk(h, h);
+        walked = h;
+    }
+    return offsets;
 }
 
 struct PixelSegment {
@@ -95,6 +120,22 @@ void FillBand(kit::Painter& painter, kit::Point from, kit::Point to, const std::
 
 }  // namespace
 
+FigureBatch::FigureBatch(BoardView* view)
+{
+    if (!view || openBatch.view) return;
+    openBatch.view = view;
+    openBatch.clip = view->clipRegion;
+    openBatch.region = view->ViewRegion();
+    openBatch.painter.emplace(view->MakeViewPainter(view->clipRegion));
+    opened_ = true;
+}
+
+FigureBatch::~FigureBatch()
+{
+    if (!opened_) return;
+    openBatch = OpenBatch{};
+}
+
 void DrawLine(BoardView* view, std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2,
               ObjectColour colour, int exclusiveOr)
 {
@@ -120,7 +161,7 @@ void DrawBand(BoardView* view, std::int16_t x1, std::int16_t y1, std::int16_t x2
     if (h == 0) h = 1;
     kit::Painter painter = FigurePainter(*view, exclusiveOr);
     const std::uint8_t screenColour = ScreenColourOf(colour);
-    const std::vector<kit::Point> walk = MidpointWalk(h, h);
+    const std::vector<kit::Point>& walk = BrushOffsets(h);
     for (const kit::Point offset : walk) {
         for (const kit::Point mirror : {kit::Point{offset.x, offset.y}, kit::Point{-offset.x, offset.y},
                                         kit::Point{offset.x, -offset.y}, kit::Point{-offset.x, -offset.y}}) {
@@ -168,6 +209,23 @@ void DrawTextInFont(const StrokeFontReader& font, BoardView* view, std::int16_t 
         });
         origin.x += advance;
     }
+}
+
+int StrokeReach(int size)
+{
+    static const StrokeFontReader font(StrokeFontData(), StrokeFontSize());
+    static const int furthest = [] {
+        int most = 0;
+        for (int character = 0; character < 256; ++character) {
+            font.ForEachStroke(static_cast<unsigned char>(character), [&](StrokeFontReader::Pen, int dx, int dy) {
+                most = std::max({most, dx < 0 ? -dx : dx, dy < 0 ? -dy : dy});
+            });
+        }
+        return most;
+    }();
+    const int capital = font.CapitalHeight();
+    if (capital == 0) return 0;
+    return (furthest * size + capital - 1) / capital;
 }
 
 void DrawText(BoardView* view, std::int16_t x, std::int16_t y, const char* text, std::int16_t size,

@@ -9,6 +9,21 @@
 #include "view/BoardView.h"
 #include "view/Colours.h"
 
+// While one lives, the figures drawn on its view through its clip region share one painter
+// made at the start, instead of each making its own through the window; batches of many
+// figures (a whole board drawn, a block highlighted) open one. Nothing may change the
+// windows while it lives. A batch inside another, or on no view, does nothing.
+class FigureBatch {
+public:
+    explicit FigureBatch(BoardView* view);
+    ~FigureBatch();
+    FigureBatch(const FigureBatch&) = delete;
+    FigureBatch& operator=(const FigureBatch&) = delete;
+
+private:
+    bool opened_ = false;
+};
+
 void DrawLine(BoardView* view, std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2,
               ObjectColour colour, int exclusiveOr);
 
@@ -24,6 +39,10 @@ void DrawCircle(BoardView* view, std::int16_t x, std::int16_t y, int startAngle,
 // is the height of a capital, `direction` 0 to 3 quarter turns counterclockwise.
 void DrawText(BoardView* view, std::int16_t x, std::int16_t y, const char* text, std::int16_t size,
               std::int16_t direction, ObjectColour colour, int exclusiveOr);
+
+// How far, in board units, a stroke of the program's font can reach from its character's
+// origin (any direction) in text of the given size; 0 when the font draws nothing.
+int StrokeReach(int size);
 
 class StrokeFontReader;
 

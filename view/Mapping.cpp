@@ -2,10 +2,14 @@
 
 namespace {
 
-// trunc(value x numerator / denominator), truncating toward zero. Every product a view
-// on the screen forms fits 32 bits; the wider type only keeps surfaces of any size safe.
+// trunc(value x numerator / denominator), truncating toward zero. A 16-bit value times a
+// span below 65536 (every view on a screen) fits 32 bits, where division is cheaper; the
+// wider type keeps any other product safe.
 int MulDiv(int value, int numerator, int denominator)
 {
+    if (value >= -32768 && value <= 32767 && numerator >= -65535 && numerator <= 65535) {
+        return value * numerator / denominator;
+    }
     return static_cast<int>(static_cast<std::int64_t>(value) * numerator / denominator);
 }
 

@@ -178,7 +178,10 @@ TEST_F(ComponentSelection, NestedMemberIsReachedThroughEachLevel)
     auto inner = std::make_unique<ComplexObject>(0, 0);
     inner->AddMember(std::make_unique<PinObject>(500, 500, 60, 60, 30));
     BoardObject* pin = inner->Members()->Front();
-    component->AddMember(std::move(inner));
+    // A component on the Board takes a member through the Board, which keeps its index.
+    board.Reshape(component, [&inner](BoardObject& outer) {
+        static_cast<ComplexObject&>(outer).AddMember(std::move(inner));
+    });
 
     QueueDecline();  // the outer component
     QueueDecline();  // the inner one
