@@ -4,7 +4,6 @@
 
 #include "commands/ComponentCommands.h"
 #include "kit/Event.h"
-#include "kit/WindowManager.h"
 #include "view/CommandRunner.h"
 
 namespace {
@@ -24,6 +23,8 @@ std::uint16_t FunctionKey(int number)
     return static_cast<std::uint16_t>(kit::keys::kF1 + ((number - 1) << 8));
 }
 
+}  // namespace
+
 bool RunComponentKey(const kit::Event& event)
 {
     for (const ComponentKey& key : kComponentKeys) {
@@ -33,11 +34,4 @@ bool RunComponentKey(const kit::Event& event)
         }
     }
     return false;
-}
-
-}  // namespace
-
-void InstallComponentKeys(kit::WindowManager& windows)
-{
-    windows.SetUnclaimedKeys(RunComponentKey);
 }

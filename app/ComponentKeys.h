@@ -9,8 +9,7 @@
 // Each runs through the command runner like a menu item.
 #pragma once
 
-namespace kit {
-class WindowManager;
-}
+#include "kit/Event.h"
 
-void InstallComponentKeys(kit::WindowManager& windows);
+// Runs the command of a component key; false when the event is no such key.
+bool RunComponentKey(const kit::Event& event);

@@ -28,6 +28,7 @@ public:
     bool Open(Screen& screen) override;
     void Close() override;
     Event WaitInput() override;
+    void Wake() override;
     void SetPointer(std::uint16_t shape) override;
 
     // --- Set-up ---------------------------------------------------------------------------
@@ -58,6 +59,7 @@ private:
     bool waiting_ = false;
     bool finished_ = false;
     bool abandoned_ = false;
+    bool woken_ = false;
     std::uint16_t pointer_ = kPointerArrow;
     int inputRequests_ = 0;
     int hourglassShown_ = 0;
