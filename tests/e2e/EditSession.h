@@ -132,8 +132,12 @@ inline int StrayPixels(const ViewPicture& before, const ViewPicture& after)
 // The editor started on a board file of the test's own (in the form of BoardFile()).
 class EditSession : public ProgramDriver {
 public:
-    explicit EditSession(const std::string& board)
-        : ProgramDriver({"BOARD.PCB"}, [&board](const std::filesystem::path& d) { PrepareDirectory(d, board); })
+    // `more` puts further files into the directory before the editor starts.
+    explicit EditSession(const std::string& board, const std::function<void(const std::filesystem::path&)>& more = {})
+        : ProgramDriver({"BOARD.PCB"}, [&board, &more](const std::filesystem::path& d) {
+              PrepareDirectory(d, board);
+              if (more) more(d);
+          })
     {
     }
 

@@ -30,9 +30,11 @@ using Files = std::map<std::string, std::string>;
 class UndoSession : public EditSession {
 public:
     // Started on `board` (in the form of BoardFile()), with `files` beside it.
-    explicit UndoSession(const std::string& board = BoardFile(), const Files& files = {}) : EditSession(board)
+    explicit UndoSession(const std::string& board = BoardFile(), const Files& files = {})
+        : EditSession(board, [&files](const std::filesystem::path& directory) {
+              for (const auto& [name, text] : files) std::ofstream(directory / name, std::ios::binary) << text;
+          })
     {
-        for (const auto& [name, text] : files) std::ofstream(WorkingDirectory() / name, std::ios::binary) << text;
     }
 
     void Undo() { Key(kit::keys::Control('z'), kit::kControl); }
