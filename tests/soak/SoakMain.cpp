@@ -6,11 +6,14 @@
 // At the end it saves the board and compares the file with the board in memory. On a fault
 // it prints the seed and the step, so that
 //     veldrin_soak --seed S --steps N
-// replays the session up to the fault.
+// replays the session up to the fault. The user also presses the history's keys; every
+// undo and redo must give back the board the soak saw at that point (SoakHistory.h), and at
+// the end every step is undone and redone, the board saved each time.
 //
-//     veldrin_soak [--seed S] [--steps N] [--seconds T] [--trace]
+//     veldrin_soak [--seed S] [--steps N] [--seconds T] [--trace] [--log DIR]
 // runs until N steps or T seconds have passed, whichever comes first (default: 2000 steps);
-// --trace prints every step.
+// --trace prints every step; --log keeps every board the history sees in DIR, for the
+// recovery test that kills the program (a signal that ends the program ends the soak).
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -24,14 +27,18 @@
 #include <string>
 #include <thread>
 
+#include "app/TerminationSignals.h"
 #include "boardwindow/BoardWindow.h"
+#include "history/BoardHistory.h"
 #include "dialogs/FileDialog.h"
 #include "kit/Keys.h"
 #include "view/CommandRunner.h"
 #include "tests/soak/SoakActions.h"
 #include "tests/soak/SoakChecks.h"
 #include "tests/soak/SoakFiles.h"
+#include "tests/soak/SoakHistory.h"
 #include "tests/support/ProgramDriver.h"
+#include "tests/support/Subprocess.h"
 
 namespace {
 
@@ -42,6 +49,7 @@ struct Options {
     long steps = 2000;
     long seconds = 0;  // 0: no time limit
     bool trace = false;  // every step to the error stream
+    std::filesystem::path log;  // where every board the history sees is logged (HistoryMirror)
 };
 
 Options ReadOptions(int argc, char** argv)
@@ -52,6 +60,10 @@ Options ReadOptions(int argc, char** argv)
         const std::string name = argv[i];
         if (name == "--trace") {
             options.trace = true;
+            continue;
+        }
+        if (name == "--log" && i + 1 < argc) {
+            options.log = argv[++i];
             continue;
         }
         const long value = i + 1 < argc ? std::strtol(argv[++i], nullptr, 10) : 0;
@@ -124,38 +136,66 @@ std::string FrontTitle(ProgramDriver& program)
 }
 
 // Saves the board through the File menu and compares the file with the board in memory.
-// The board directory may have been changed on the way (to a name inside the working
-// directory, since the soak types no "/"); the file goes where the file window says, made
-// first if need be.
 std::string SaveAndCompare(ProgramDriver& program, SoakUser& user)
 {
+    std::string why;
+    const std::string saved = user.SaveAs("FINAL.PCB", why);
+    if (saved.empty()) {
+        if (program.Finished()) {
+            std::cout << "soak: the program ended as its dialogs were closed for the final save; there was no "
+                         "board left to save and compare"
+                      << std::endl;
+            return {};
+        }
+        return why + "; in front: " + FrontTitle(program);
+    }
+    if (std::string difference = SavedBoardDifference(saved, *Board); !difference.empty()) return difference;
+    return RoundTripDifference(saved);
+}
+
+// Presses a history key until the status line says `nothing`, each press before that
+// saying `done` and a step's name; "" when it came to that within `most` presses.
+std::string PressUntil(ProgramDriver& program, char letter, const std::string& done, const std::string& nothing,
+                       std::size_t most)
+{
+    for (std::size_t pressed = 0; pressed <= most; ++pressed) {
+        program.Key(kit::keys::Control(letter), kit::kControl);
+        const std::string status = program.StatusText();
+        if (status == nothing) return {};
+        if (status.rfind(done, 0) != 0) return "the status line said \"" + status + "\" after " + done;
+    }
+    return "the history did not end after " + std::to_string(most) + " steps";
+}
+
+// Undoes every step the history holds, then redoes them all; the board saved each time
+// must be the oldest board the history reaches (the board the run started with, unless
+// its oldest steps went) and then the newest.
+std::string UndoAndRedoEverything(ProgramDriver& program, SoakUser& user, const HistoryMirror& mirror)
+{
     user.CloseDialogs();
-    if (program.Finished()) {
-        std::cout << "soak: the program ended as its dialogs were closed for the final save; there was no board "
-                     "left to save and compare"
-                  << std::endl;
-        return {};
+    if (program.Finished()) return {};
+    if (program.BoardWindows().empty()) {
+        program.AltKey('w');
+        program.ChooseItem("~Create");
     }
-    // By the keyboard: windows may have been dragged over the menu bar.
-    try {
-        program.AltKey('f');
-        program.ChooseItem("~Save PCB");
-    } catch (const std::logic_error& refused) {
-        std::string windows;
-        for (kit::Window* window : program.Windows()) windows += " \"" + window->Title() + "\"";
-        return std::string("the File menu did not work: ") + refused.what() + "; windows, front first:" + windows +
-               (CommandRunning() ? "; a command runs" : "");
+    const std::string oldest = mirror.Oldest();
+    const std::string newest = mirror.Newest();
+    const std::size_t steps = History->UndoCount() + History->RedoCount();
+    if (std::string wrong = PressUntil(program, 'z', "Undo: ", "Nothing to undo.", steps); !wrong.empty()) {
+        return wrong;
     }
-    auto* dialog = dynamic_cast<FileDialog*>(program.Front());
-    if (!dialog) return "Save PCB opened no file window; in front: " + FrontTitle(program);
-    const std::filesystem::path directory = dialog->Directory();
-    std::filesystem::create_directories(directory);
-    program.Type("FINAL.PCB");
-    program.Key(kit::keys::kEnter);
-    const std::filesystem::path saved = directory / "FINAL.PCB";
-    if (!std::filesystem::exists(saved)) return "the board was not saved; in front: " + FrontTitle(program);
-    if (std::string difference = SavedBoardDifference(saved.string(), *Board); !difference.empty()) return difference;
-    return RoundTripDifference(saved.string());
+    std::string why;
+    std::string saved = user.SaveAs("START.PCB", why);
+    if (saved.empty()) return "after undoing everything: " + why;
+    if (ReadWholeFile(saved) != oldest) return "undoing every step did not give back the oldest board";
+    if (std::string wrong = PressUntil(program, 'y', "Redo: ", "Nothing to redo.", steps); !wrong.empty()) {
+        return wrong;
+    }
+    saved = user.SaveAs("END.PCB", why);
+    if (saved.empty()) return "after redoing everything: " + why;
+    if (ReadWholeFile(saved) != newest) return "redoing every step did not give back the newest board";
+    std::cout << "soak: " << steps << " steps undone back to the oldest board and redone" << std::endl;
+    return {};
 }
 
 }  // namespace
@@ -169,6 +209,8 @@ int main(int argc, char** argv)
     const Clock::time_point end = Clock::now() + std::chrono::seconds(options.seconds);
     SoakFiles files;
     std::unique_ptr<ProgramDriver> program = StartProgram(files);
+    HistoryMirror mirror(options.log);
+    mirror.Start(program->WorkingDirectory());
     std::deque<std::string> recent;
     long step = 0;
     long runs = 1;
@@ -184,6 +226,7 @@ int main(int argc, char** argv)
             return Fail(options, step, broken, recent);
         }
         if (const std::string broken = files.Broken(); !broken.empty()) return Fail(options, step, broken, recent);
+        if (const std::string broken = mirror.TakeBroken(); !broken.empty()) return Fail(options, step, broken, recent);
         viewCheck.StepTaken(*program);
         if (!program->Finished()) {
             bool compared = false;
@@ -193,13 +236,18 @@ int main(int argc, char** argv)
             if (options.trace && compared) std::cerr << step << ": the view shows what a fresh redraw shows\n";
         }
         if (program->Finished()) {
-            if (const int status = program->Finish(); status != 0) {
+            const int status = program->Finish();
+            // A signal ended it (the recovery test sent it): so ends the soak.
+            if (TerminationSignals::Requested()) return status;
+            if (status != 0) {
                 return Fail(options, step, "the program ended with status " + std::to_string(status), recent);
             }
             // The old program goes first: its driver puts the working directory back as it
             // found it, which must not happen under the new one.
+            mirror.Stop();
             program.reset();
             program = StartProgram(files);
+            mirror.Start(program->WorkingDirectory());
             viewCheck.Restarted();
             ++runs;
             lastEnd = step;
@@ -215,6 +263,10 @@ int main(int argc, char** argv)
         if (const std::string difference = SaveAndCompare(*program, user); !difference.empty()) {
             return Fail(options, step, difference, recent);
         }
+        if (const std::string wrong = UndoAndRedoEverything(*program, user, mirror); !wrong.empty()) {
+            return Fail(options, step, wrong, recent);
+        }
+        if (const std::string broken = mirror.TakeBroken(); !broken.empty()) return Fail(options, step, broken, recent);
     }
     std::cout << "soak: " << step << " steps in " << runs << " runs, nothing broke" << std::endl;
     return 0;
