@@ -17,3 +17,9 @@
 
 std::string ProblemLine(const Problem& problem);
 std::string CheckSummary(const CheckResult& result);
+
+// The same, short enough for a status line: "clearance layer 1: 4.25, 6 needed",
+// "legend-over-pad layer 6: -3.5, 0 needed (warning)"; "12 problems (4 warnings)",
+// "no problems".
+std::string ProblemBrief(const Problem& problem);
+std::string CheckBrief(const CheckResult& result);
