@@ -181,6 +181,12 @@ const std::vector<RuleCase> kRuleCases = {
      [](ObjectList& b) { Outline(b); b.Add(SurfacePad(2, 19, 500, 10)); }, {{"edge", 2, 14, 7, 500}}},
     {"copper across the edge",
      [](ObjectList& b) { Outline(b); b.Add(Trace(1, 500, 500, 1100, 500, 10)); }, {{"edge", 1, -5, 1000, 500}}},
+    // Near a corner, the nearer side counts: 7 from the bottom, 14 from the left; and the
+    // other way round.
+    {"edge near a corner, the bottom nearer",
+     [](ObjectList& b) { Outline(b); b.Add(SurfacePad(1, 19, 12, 10)); }, {{"edge", 1, 7, 19, 3.5}}},
+    {"edge near a corner, the left side nearer",
+     [](ObjectList& b) { Outline(b); b.Add(SurfacePad(1, 12, 19, 10)); }, {{"edge", 1, 7, 3.5, 19}}},
     {"an outline drawn as traces",
      [](ObjectList& b) {
          b.Add(Trace(7, 0, 0, 0, 1000, 12));
@@ -203,6 +209,11 @@ const std::vector<RuleCase> kRuleCases = {
     {"the bottom legend over a plated pad",
      [](ObjectList& b) { b.Add(PlatedPad(1, 0, 0, 60, 30)); b.Add(Line(5, -100, 34, 100, 34)); },
      {{"legend-over-pad", 5, -1, 0, 29.5, true}}},
+    // Lines made 2 wide are printed 6 wide on a legend: along y = 32 they reach 29.
+    {"legend no narrower than the legend width",
+     [](ObjectList& b) { b.Add(SurfacePad(1, 0, 0, 60)); b.Add(Line(6, -100, 32, 100, 32)); },
+     {{"legend-over-pad", 6, -1, 0, 29.5, true}},
+     [](DesignRules& r) { r.lineWidth = 2; }},
     {"legend over a pad, the warning left out",
      [](ObjectList& b) { b.Add(SurfacePad(1, 0, 0, 60)); b.Add(Line(6, -100, 0, 100, 0)); },
      {},
@@ -280,9 +291,9 @@ const std::vector<NetCase> kNetCases = {
      2, 0},
     {"a plated hole with no ring still joins what reaches its wall",
      [](ObjectList& b) {
-         b.Add(Trace(1, 0, 0, 90, 0, 10));  // reaches 10 past the hole's wall, 15 from its centre
-         b.Add(Trace(2, 110, 0, 200, 0, 10));
-         b.Add(PlatedPad(1, 100, 0, 28, 30));  // a pad narrower than its hole
+         b.Add(Trace(1, 0, 0, 82, 0, 10));  // reaches 87, past the hole's wall at 85
+         b.Add(Trace(2, 118, 0, 200, 0, 10));
+         b.Add(PlatedPad(1, 100, 0, 10, 30));  // a pad far narrower than its hole
      },
      1, 0},
 };
