@@ -54,7 +54,8 @@ TEST_F(Export, HelpDescribesEveryCommand)
     EXPECT_EQ(result.status, 0);
     for (const char* word :
          {"check", "png", "pcb", "fab", "gerber", "drill", "svg", "--view", "--layers", "--size", "--unit",
-          "--line-width", "--stack", "--mask-margin", "--legend-width"}) {
+          "--line-width", "--stack", "--mask-margin", "--legend-width", "drc", "--clearance", "--trace-width",
+          "--annular-ring", "--drill", "--hole-gap", "--edge", "--legend-over-pad", "--png"}) {
         EXPECT_NE(result.output.find(word), std::string::npos) << word;
     }
 }

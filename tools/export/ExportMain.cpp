@@ -162,11 +162,11 @@ std::optional<LayerStack> StackOf(const ExportOptions& options)
     return stack;
 }
 
-// The design-rule check: only a board read whole is checked, since a check of part of a
-// board would pass what the rest of it breaks.
+// The design-rule check: only a board read whole, without a message from the reader, is
+// checked, since a check of part of a board would pass what the rest of it breaks.
 int RunDesignRuleCheck(ObjectList& board, const LayerStack& stack, const ExportOptions& options, int status)
 {
-    if (status != kClean) {
+    if (status != kClean || ParserMessageCount() > 0) {
         std::cerr << "veldrin-export: " << options.input << ": the board could not be read whole; nothing is checked\n";
         return kCannotCheck;
     }
