@@ -65,7 +65,7 @@ void RedrawView(BoardView* view)
     if (current) ShareLayers(*current);
 }
 
-void DrawMarks(BoardView& view);
+void DrawMarks(BoardView& view, const kit::Rect& clip);
 
 // The marks over one view, drawn again whenever part of the view is repainted.
 class MarksOverlay final : public ViewOverlay {
@@ -78,7 +78,7 @@ public:
     MarksOverlay(const MarksOverlay&) = delete;
     MarksOverlay& operator=(const MarksOverlay&) = delete;
 
-    void DrawOverlay() override { DrawMarks(*view_); }
+    void DrawOverlay() override { DrawMarks(*view_, view_->clipRegion); }
     BoardView* View() const { return view_; }
 
 private:
@@ -100,11 +100,11 @@ Findings& Found()
     return findings;
 }
 
-void DrawMarks(BoardView& view)
+void DrawMarks(BoardView& view, const kit::Rect& within)
 {
     const Findings& found = Found();
     // Not over the status line at the top of the view.
-    kit::Rect clip = view.clipRegion;
+    kit::Rect clip = within;
     clip.top = std::max(clip.top, view.ViewRegion().top + kit::Painter::kCellHeight + 2);
     for (const Problem& problem : found.problems) DrawProblemMark(view, clip, problem.place, MarkStyle::Plain);
     if (found.current) DrawProblemMark(view, clip, found.problems[*found.current].place, MarkStyle::Current);
@@ -151,10 +151,20 @@ std::string Brief(const Findings& found)
     return CheckBrief({found.problems, 0});
 }
 
-void ForgetFindingsWhenTheBoardChanged()
+// After every command: the marks go when the board changed; otherwise they are drawn again,
+// since a command that changed nothing may still have drawn over them (an object offered
+// and declined is drawn again in its own colour).
+void LookAtTheBoardAfterACommand()
 {
     const Findings& found = Found();
-    if (found.checked && BoardFingerprint() != found.fingerprint) ForgetFindings();
+    if (!found.checked) return;
+    if (BoardFingerprint() != found.fingerprint) {
+        ForgetFindings();
+        return;
+    }
+    for (const auto& overlay : found.overlays) {
+        if (Alive(overlay->View())) DrawMarks(*overlay->View(), overlay->View()->ViewRegion());
+    }
 }
 
 }  // namespace
@@ -188,5 +198,5 @@ void NextProblemCommand()
 void StartDesignRuleMarks()
 {
     Found() = {};
-    AfterEveryCommand(ForgetFindingsWhenTheBoardChanged);
+    AfterEveryCommand(LookAtTheBoardAfterACommand);
 }

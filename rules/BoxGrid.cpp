@@ -25,7 +25,8 @@ FineBox BoxOf(const Capsule& capsule)
             std::max(capsule.from.y, capsule.to.y) + capsule.radius};
 }
 
-BoxGrid::BoxGrid(const std::vector<FineBox>& boxes, std::int64_t reach) : half_((std::max<std::int64_t>(reach, 0) + 1) / 2)
+BoxGrid::BoxGrid(const std::vector<FineBox>& boxes, std::int64_t reach)
+    : half_((std::max<std::int64_t>(reach, 0) + 1) / 2)
 {
     grown_.reserve(boxes.size());
     for (const FineBox& box : boxes) grown_.push_back(Grown(box));

@@ -48,10 +48,10 @@ public:
     {
         const FineBox query = Grown(box);
         if (!Overlap(query, bounds_)) return;
-        const auto [firstColumn, firstRow] = CellOf(std::max(query.left, bounds_.left), std::max(query.bottom, bounds_.bottom));
-        const auto [lastColumn, lastRow] = CellOf(std::min(query.right, bounds_.right), std::min(query.top, bounds_.top));
-        for (std::int64_t row = firstRow; row <= lastRow; ++row) {
-            for (std::int64_t column = firstColumn; column <= lastColumn; ++column) {
+        const Cell first = CellOf(std::max(query.left, bounds_.left), std::max(query.bottom, bounds_.bottom));
+        const Cell last = CellOf(std::min(query.right, bounds_.right), std::min(query.top, bounds_.top));
+        for (std::int64_t row = first.row; row <= last.row; ++row) {
+            for (std::int64_t column = first.column; column <= last.column; ++column) {
                 const std::size_t cell = static_cast<std::size_t>(row * columns_ + column);
                 for (std::size_t i = starts_[cell]; i < starts_[cell + 1]; ++i) {
                     const std::uint32_t b = entries_[i];

@@ -120,7 +120,9 @@ CheckedBoard PrepareBoard(const ObjectList& board, const LayerStack& stack, cons
 {
     CheckedBoard checked{MakeBoard(board, stack), rules, {}, {}, {}, {}, Connectivity()};
     ElementNumbers elements(checked.made);
-    for (const int layer : stack.CopperLayers()) checked.copper.push_back(CopperOf(checked.made, layer, rules, elements));
+    for (const int layer : stack.CopperLayers()) {
+        checked.copper.push_back(CopperOf(checked.made, layer, rules, elements));
+    }
     checked.nets = Connectivity(elements.Count());
     for (const CopperLayer& copper : checked.copper) JoinTouching(copper, checked.nets);
     checked.nets.Finish();

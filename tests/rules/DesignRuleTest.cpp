@@ -77,6 +77,15 @@ void Outline(ObjectList& board)
     board.Add(Line(7, 0, 1000, 0, 0));
 }
 
+// A trace 10 wide from (0, 0) to (100, 0) and a pad of `diameter` at (x, y).
+std::function<void(ObjectList&)> TraceAndPad(int traceLayer, int padLayer, int x, int y, int diameter)
+{
+    return [=](ObjectList& b) {
+        b.Add(Trace(traceLayer, 0, 0, 100, 0, 10));
+        b.Add(SurfacePad(padLayer, x, y, diameter));
+    };
+}
+
 struct Expected {
     std::string rule;
     int layer;
@@ -100,25 +109,16 @@ struct RuleCase {
 const std::vector<RuleCase> kRuleCases = {
     // Clearance: a trace 10 wide along y = 0 (its edge at 5) and a pad of 10 at (50, d) (its
     // edge at d - 5): a gap of d - 10, measured halfway between the edges.
-    {"clearance just inside", [](ObjectList& b) { b.Add(Trace(1, 0, 0, 100, 0, 10)); b.Add(SurfacePad(1, 50, 17, 10)); }, {}},
-    {"clearance exactly at", [](ObjectList& b) { b.Add(Trace(1, 0, 0, 100, 0, 10)); b.Add(SurfacePad(1, 50, 16, 10)); }, {}},
-    {"clearance just outside",
-     [](ObjectList& b) { b.Add(Trace(1, 0, 0, 100, 0, 10)); b.Add(SurfacePad(1, 50, 15, 10)); },
-     {{"clearance", 1, 5, 50, 7.5}}},
-    {"clearance on the bottom copper",
-     [](ObjectList& b) { b.Add(Trace(2, 0, 0, 100, 0, 10)); b.Add(SurfacePad(2, 50, 15, 10)); },
-     {{"clearance", 2, 5, 50, 7.5}}},
+    {"clearance just inside", TraceAndPad(1, 1, 50, 17, 10), {}},
+    {"clearance exactly at", TraceAndPad(1, 1, 50, 16, 10), {}},
+    {"clearance just outside", TraceAndPad(1, 1, 50, 15, 10), {{"clearance", 1, 5, 50, 7.5}}},
+    {"clearance on the bottom copper", TraceAndPad(2, 2, 50, 15, 10), {{"clearance", 2, 5, 50, 7.5}}},
     // Off the trace's end on a 3-4-5 diagonal: 50 from (100, 0) to (130, 40), less 5 and the
     // pad's radius; the edges at (103, 4) and (106, 8) with a pad of 80.
-    {"clearance on a diagonal just inside",
-     [](ObjectList& b) { b.Add(Trace(1, 0, 0, 100, 0, 10)); b.Add(SurfacePad(1, 130, 40, 76)); }, {}},
-    {"clearance on a diagonal exactly at",
-     [](ObjectList& b) { b.Add(Trace(1, 0, 0, 100, 0, 10)); b.Add(SurfacePad(1, 130, 40, 78)); }, {}},
-    {"clearance on a diagonal just outside",
-     [](ObjectList& b) { b.Add(Trace(1, 0, 0, 100, 0, 10)); b.Add(SurfacePad(1, 130, 40, 80)); },
-     {{"clearance", 1, 5, 104.5, 6}}},
-    {"copper on different layers never clashes",
-     [](ObjectList& b) { b.Add(Trace(1, 0, 0, 100, 0, 10)); b.Add(SurfacePad(2, 50, 15, 10)); }, {}},
+    {"clearance on a diagonal just inside", TraceAndPad(1, 1, 130, 40, 76), {}},
+    {"clearance on a diagonal exactly at", TraceAndPad(1, 1, 130, 40, 78), {}},
+    {"clearance on a diagonal just outside", TraceAndPad(1, 1, 130, 40, 80), {{"clearance", 1, 5, 104.5, 6}}},
+    {"copper on different layers never clashes", TraceAndPad(1, 2, 50, 15, 10), {}},
     {"copper of one net never clashes",
      [](ObjectList& b) {
          b.Add(Trace(1, 0, 0, 100, 0, 10));
@@ -142,7 +142,9 @@ const std::vector<RuleCase> kRuleCases = {
     // Trace width, measured at the trace's middle.
     {"trace width just inside", [](ObjectList& b) { b.Add(Trace(1, 0, 0, 100, 0, 7)); }, {}},
     {"trace width exactly at", [](ObjectList& b) { b.Add(Trace(1, 0, 0, 100, 0, 6)); }, {}},
-    {"trace width just outside", [](ObjectList& b) { b.Add(Trace(2, 0, 0, 100, 0, 5)); }, {{"trace-width", 2, 5, 50, 0}}},
+    {"trace width just outside",
+     [](ObjectList& b) { b.Add(Trace(2, 0, 0, 100, 0, 5)); },
+     {{"trace-width", 2, 5, 50, 0}}},
     {"a trace without a width is made as wide as a line",
      [](ObjectList& b) { b.Add(Trace(1, 0, 0, 100, 0, 0)); }, {}},
     {"a trace without a width, narrow lines",
@@ -197,15 +199,18 @@ const std::vector<RuleCase> kRuleCases = {
 
     // Legend over a pad: a pad of 60 at (0, 0) and a legend line made 10 wide along y = d:
     // they overlap by 35 - d, measured halfway between the edges (a warning).
-    {"legend just beside a pad", [](ObjectList& b) { b.Add(SurfacePad(1, 0, 0, 60)); b.Add(Line(6, -100, 36, 100, 36)); }, {}},
-    {"legend touching a pad", [](ObjectList& b) { b.Add(SurfacePad(1, 0, 0, 60)); b.Add(Line(6, -100, 35, 100, 35)); }, {}},
+    {"legend just beside a pad",
+     [](ObjectList& b) { b.Add(SurfacePad(1, 0, 0, 60)); b.Add(Line(6, -100, 36, 100, 36)); }, {}},
+    {"legend touching a pad",
+     [](ObjectList& b) { b.Add(SurfacePad(1, 0, 0, 60)); b.Add(Line(6, -100, 35, 100, 35)); }, {}},
     {"legend over a pad",
      [](ObjectList& b) { b.Add(SurfacePad(1, 0, 0, 60)); b.Add(Line(6, -100, 34, 100, 34)); },
      {{"legend-over-pad", 6, -1, 0, 29.5, true}}},
     {"the bottom legend over a bottom pad",
      [](ObjectList& b) { b.Add(SurfacePad(2, 0, 0, 60)); b.Add(Line(5, -100, 34, 100, 34)); },
      {{"legend-over-pad", 5, -1, 0, 29.5, true}}},
-    {"the bottom legend over a top pad", [](ObjectList& b) { b.Add(SurfacePad(1, 0, 0, 60)); b.Add(Line(5, -100, 0, 100, 0)); }, {}},
+    {"the bottom legend over a top pad",
+     [](ObjectList& b) { b.Add(SurfacePad(1, 0, 0, 60)); b.Add(Line(5, -100, 0, 100, 0)); }, {}},
     {"the bottom legend over a plated pad",
      [](ObjectList& b) { b.Add(PlatedPad(1, 0, 0, 60, 30)); b.Add(Line(5, -100, 34, 100, 34)); },
      {{"legend-over-pad", 5, -1, 0, 29.5, true}}},
@@ -252,13 +257,26 @@ struct NetCase {
     std::size_t clearanceProblems;
 };
 
+// A top trace ending at (100, 0), a bottom trace starting there, and what `joint` makes
+// there (nothing when none is given).
+std::function<void(ObjectList&)> TopAndBottomMeetingAt(std::function<std::unique_ptr<BoardObject>()> joint)
+{
+    return [joint](ObjectList& b) {
+        b.Add(Trace(1, 0, 0, 100, 0, 10));
+        b.Add(Trace(2, 100, 0, 200, 0, 10));
+        if (joint) b.Add(joint());
+    };
+}
+
 const std::vector<NetCase> kNetCases = {
     {"traces side by side, touching",
      [](ObjectList& b) { b.Add(Trace(1, 0, 0, 100, 0, 10)); b.Add(Trace(1, 0, 10, 100, 10, 10)); }, 1, 0},
     {"traces side by side, 1 apart",
      [](ObjectList& b) { b.Add(Trace(1, 0, 0, 100, 0, 10)); b.Add(Trace(1, 0, 11, 100, 11, 10)); }, 2, 1},
-    {"traces end to end", [](ObjectList& b) { b.Add(Trace(1, 0, 0, 100, 0, 10)); b.Add(Trace(1, 100, 0, 100, 90, 10)); }, 1, 0},
-    {"traces crossing", [](ObjectList& b) { b.Add(Trace(1, 0, 0, 100, 100, 10)); b.Add(Trace(1, 0, 100, 100, 0, 10)); }, 1, 0},
+    {"traces end to end",
+     [](ObjectList& b) { b.Add(Trace(1, 0, 0, 100, 0, 10)); b.Add(Trace(1, 100, 0, 100, 90, 10)); }, 1, 0},
+    {"traces crossing",
+     [](ObjectList& b) { b.Add(Trace(1, 0, 0, 100, 100, 10)); b.Add(Trace(1, 0, 100, 100, 0, 10)); }, 1, 0},
     {"a chain of three, the ends far apart",
      [](ObjectList& b) {
          b.Add(Trace(1, 0, 0, 100, 0, 10));
@@ -266,29 +284,14 @@ const std::vector<NetCase> kNetCases = {
          b.Add(Trace(1, 100, 0, 300, 0, 10));
      },
      1, 0},
-    {"a top and a bottom trace meeting where nothing joins them",
-     [](ObjectList& b) { b.Add(Trace(1, 0, 0, 100, 0, 10)); b.Add(Trace(2, 100, 0, 200, 0, 10)); }, 2, 0},
-    {"a plated hole joins a top and a bottom trace",
-     [](ObjectList& b) {
-         b.Add(Trace(1, 0, 0, 100, 0, 10));
-         b.Add(Trace(2, 100, 0, 200, 0, 10));
-         b.Add(PlatedPad(1, 100, 0, 60, 30));
-     },
+    {"a top and a bottom trace meeting where nothing joins them", TopAndBottomMeetingAt(nullptr), 2, 0},
+    {"a plated hole joins a top and a bottom trace", TopAndBottomMeetingAt([] { return PlatedPad(1, 100, 0, 60, 30); }),
      1, 0},
     {"a plated hole drawn on the bottom joins them too",
-     [](ObjectList& b) {
-         b.Add(Trace(1, 0, 0, 100, 0, 10));
-         b.Add(Trace(2, 100, 0, 200, 0, 10));
-         b.Add(PlatedPad(2, 100, 0, 60, 30));
-     },
-     1, 0},
-    {"a surface pad joins only its own layer",
-     [](ObjectList& b) {
-         b.Add(Trace(1, 0, 0, 100, 0, 10));
-         b.Add(Trace(2, 100, 0, 200, 0, 10));
-         b.Add(SurfacePad(1, 100, 0, 60));
-     },
-     2, 0},
+     TopAndBottomMeetingAt([] { return PlatedPad(2, 100, 0, 60, 30); }), 1, 0},
+    {"a plated hole drawn on a documentation layer joins them too",
+     TopAndBottomMeetingAt([] { return PlatedPad(3, 100, 0, 60, 30); }), 1, 0},
+    {"a surface pad joins only its own layer", TopAndBottomMeetingAt([] { return SurfacePad(1, 100, 0, 60); }), 2, 0},
     {"a plated hole with no ring still joins what reaches its wall",
      [](ObjectList& b) {
          b.Add(Trace(1, 0, 0, 82, 0, 10));  // reaches 87, past the hole's wall at 85

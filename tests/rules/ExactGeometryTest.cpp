@@ -35,8 +35,8 @@ const SegmentCase kSegments[] = {
     {"one point on a segment", {5, 5}, {5, 5}, {0, 0}, {10, 10}, true, 0},
     {"one point beside a segment", {3, -4}, {3, -4}, {-10, 0}, {10, 0}, false, 4},
     {"the same point twice", {7, 7}, {7, 7}, {7, 7}, {7, 7}, true, 0},
-    {"far out at the edge of the range", {600'000'000, 0}, {600'000'000, 1000}, {600'000'030, 1040}, {600'000'030, 1040},
-     false, 50},
+    {"far out at the edge of the range",
+     {600'000'000, 0}, {600'000'000, 1000}, {600'000'030, 1040}, {600'000'030, 1040}, false, 50},
 };
 
 Capsule Line(FinePoint from, FinePoint to, std::int64_t radius = 0)

@@ -13,10 +13,10 @@
 
 #include "tests/support/Subprocess.h"
 #include "tests/tools/CoveredPixels.h"
+#include "tests/tools/ExportRun.h"
 
 namespace {
 
-const std::string kExport = std::string(VELDRIN_BINARY_DIR) + "/tools/export/veldrin-export";
 const std::filesystem::path kSharedBoards = VELDRIN_SHARED_BOARDS;
 
 // Four problems, one of each of four rules, with the default rules:
@@ -41,23 +41,14 @@ const char* const kFourProblemsReport =
     "drill 300 100 layer all measured 12 required 13\n"
     "4 problems (3 errors, 1 warning), 4 nets\n";
 
-class Drc : public testing::Test {
+// Runs the drc command.
+class Drc : public ExportRun {
 protected:
-    void SetUp() override { directory = MakeTemporaryDirectory(); }
-    void TearDown() override { std::filesystem::remove_all(directory); }
-
-    std::string Write(const std::string& name, const std::string& text)
-    {
-        std::ofstream(directory / name, std::ios::binary) << text;
-        return (directory / name).string();
-    }
     CommandResult Run(std::vector<std::string> arguments)
     {
-        arguments.insert(arguments.begin(), {kExport, "drc"});
-        return RunCommand(arguments, directory);
+        arguments.insert(arguments.begin(), "drc");
+        return ExportRun::Run(arguments);
     }
-
-    std::filesystem::path directory;
 };
 
 TEST_F(Drc, PrintsEveryProblemInOrderAndASummaryAndEndsWithStatusOne)
@@ -85,9 +76,11 @@ struct OptionCase {
 
 // Each limit given just at the measure of its problem lets that problem pass.
 const OptionCase kOptionCases[] = {
-    {"every limit at its problem", {"--clearance", "5", "--trace-width", "5", "--drill", "12", "--legend-over-pad", "off"},
+    {"every limit at its problem",
+     {"--clearance", "5", "--trace-width", "5", "--drill", "12", "--legend-over-pad", "off"},
      "no problems, 4 nets\n"},
-    {"a clearance with decimals", {"--clearance", "5.01", "--trace-width", "5", "--drill", "12", "--legend-over-pad", "off"},
+    {"a clearance with decimals",
+     {"--clearance", "5.01", "--trace-width", "5", "--drill", "12", "--legend-over-pad", "off"},
      "clearance 50 7.5 layer 1 measured 5 required 5.01\n1 problem (1 error, 0 warnings), 4 nets\n"},
     // Lines made 8 wide: the legend line reaches 30 and just touches the pad.
     {"narrower lines", {"--line-width", "8", "--clearance", "5", "--trace-width", "5", "--drill", "12"},
@@ -202,13 +195,20 @@ struct SharedBoardFigures {
 };
 
 const SharedBoardFigures kSharedFigures[] = {
-    {"small", "12 problems (8 errors, 4 warnings), 13 nets", {{"clearance", 6}, {"annular-ring", 2}, {"legend-over-pad", 4}}},
+    {"small",
+     "12 problems (8 errors, 4 warnings), 13 nets",
+     {{"clearance", 6}, {"annular-ring", 2}, {"legend-over-pad", 4}}},
     {"medium",
      "687 problems (311 errors, 376 warnings), 216 nets",
      {{"clearance", 5}, {"annular-ring", 240}, {"drill", 12}, {"edge", 50}, {"hole-gap", 4}, {"legend-over-pad", 376}}},
     {"dense",
      "1554 problems (1136 errors, 418 warnings), 241 nets",
-     {{"clearance", 159}, {"annular-ring", 509}, {"drill", 445}, {"edge", 6}, {"hole-gap", 17}, {"legend-over-pad", 418}}},
+     {{"clearance", 159},
+      {"annular-ring", 509},
+      {"drill", 445},
+      {"edge", 6},
+      {"hole-gap", 17},
+      {"legend-over-pad", 418}}},
     {"large",
      "9624 problems (8742 errors, 882 warnings), 799 nets",
      {{"clearance", 2561},

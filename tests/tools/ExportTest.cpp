@@ -6,12 +6,11 @@
 #include <fstream>
 
 #include "tests/support/Subprocess.h"
+#include "tests/tools/ExportRun.h"
 #include "tests/tools/CoveredPixels.h"
 #include "tools/export/ExportOptions.h"
 
 namespace {
-
-const std::string kExport = std::string(VELDRIN_BINARY_DIR) + "/tools/export/veldrin-export";
 
 // A picture read back from a PNG file: its size and palette indices.
 struct Picture {
@@ -27,24 +26,7 @@ Picture ReadPng(const std::filesystem::path& path)
     return {png.width, png.height, std::move(png.bytes)};
 }
 
-class Export : public testing::Test {
-protected:
-    void SetUp() override { directory = MakeTemporaryDirectory(); }
-    void TearDown() override { std::filesystem::remove_all(directory); }
-
-    std::string Write(const std::string& name, const std::string& text)
-    {
-        std::ofstream(directory / name, std::ios::binary) << text;
-        return (directory / name).string();
-    }
-    CommandResult Run(std::vector<std::string> arguments)
-    {
-        arguments.insert(arguments.begin(), kExport);
-        return RunCommand(arguments, directory);
-    }
-
-    std::filesystem::path directory;
-};
+using Export = ExportRun;
 
 const char* const kOneLine = "vector {\n LEVEL 1\nposition 0 0 1000 0\n}\nQUIT\n";
 

@@ -223,8 +223,8 @@ const std::vector<CommandForm> kCommandForms = {
     {"svg", ExportCommand::Svg, {"--stack", "--layers"}, 2},
     {"drc",
      ExportCommand::Drc,
-     {"--clearance", "--trace-width", "--annular-ring", "--drill", "--hole-gap", "--edge", "--legend-over-pad", "--stack",
-      "--unit", "--line-width", "--legend-width", "--png", "--view", "--size"},
+     {"--clearance", "--trace-width", "--annular-ring", "--drill", "--hole-gap", "--edge", "--legend-over-pad",
+      "--stack", "--unit", "--line-width", "--legend-width", "--png", "--view", "--size"},
      1},
 };
 
