@@ -205,25 +205,24 @@ TEST(DesignRuleKeys, TheMarksGoWhenTheBoardChangesAndTheNextCheckSeesTheChange)
     ExpectMarksAt(program, kit::Yellow, {kThinTracePlace});
 }
 
-// An object offered over a mark and declined is drawn again in its own colour, over the
-// mark; the board did not change, so the mark is drawn again whole when the command ends.
+// A pad moved by nothing is erased and drawn again over its mark; the board did not
+// change, so the mark is drawn again whole when the command ends.
 TEST(DesignRuleKeys, TheMarksStayWholeAfterACommandThatChangesNothing)
 {
     RulesSession program(kTwoProblems);
     program.Check();
-    program.ChooseWindowMenu(*program.BoardWindows().at(0), "~Redraw");
     const std::vector<kit::Point> marks = program.PixelsOf(kit::Yellow);
     ASSERT_FALSE(marks.empty());
 
-    program.ChooseMenu(" ~Edit ", "~Delete");
+    program.ChooseMenu(" ~Edit ", "~Move");
     program.ClickAt(3500, 3050);
     ASSERT_EQ(program.StatusText(), " Select? ");
-    program.ClickAt(3500, 3050, kit::kRightButton);  // declined: nothing else is there
-    ASSERT_EQ(program.Front()->Title(), " - ERROR - ");
-    program.Key(kit::keys::kEnter);
-    ASSERT_EQ(program.StatusText(), " Select object: ");
+    program.ClickAt(3500, 3050);
+    ASSERT_EQ(program.StatusText(), " Move - FROM position: ");
+    program.ClickAt(3500, 3050);
+    program.ClickAt(3500, 3050);
     program.ClickAt(3500, 3050, kit::kRightButton);
-    ASSERT_EQ(program.StatusText(), " Ready");
+    ASSERT_EQ(program.StatusText(), " Ready.");
     EXPECT_EQ(program.PixelsOf(kit::Yellow), marks);
 }
 
