@@ -134,7 +134,7 @@ void MarkIn(BoardView* view)
 }
 
 // Checks the board and marks the problems in the current view (drawn when it is redrawn).
-const Findings& CheckAndMark()
+Findings& CheckAndMark()
 {
     BoardView* const view = CurrentView;
     ForgetFindings(view);
@@ -152,8 +152,8 @@ std::string Brief(const Findings& found)
 }
 
 // After every command: the marks go when the board changed; otherwise they are drawn again,
-// since a command that changed nothing may still have drawn over them (an object offered
-// and declined is drawn again in its own colour).
+// since a command that changed nothing may still have drawn over them (an object moved by
+// nothing is erased and drawn again).
 void LookAtTheBoardAfterACommand()
 {
     const Findings& found = Found();
@@ -179,20 +179,18 @@ void CheckBoardCommand()
 void NextProblemCommand()
 {
     BoardView* const view = CurrentView;
-    const Findings* found = &Found();
-    if (!found->checked) found = &CheckAndMark();
-    if (found->problems.empty()) {
+    Findings& found = Found().checked ? Found() : CheckAndMark();
+    if (found.problems.empty()) {
         Redraw(view);
-        StatusLine(view, " Rules: %s.", Brief(*found).c_str());
+        StatusLine(view, " Rules: %s.", Brief(found).c_str());
         return;
     }
-    Findings& stepping = Found();
-    stepping.current = stepping.current ? (*stepping.current + 1) % stepping.problems.size() : 0;
-    const Problem& problem = stepping.problems[*stepping.current];
+    found.current = found.current ? (*found.current + 1) % found.problems.size() : 0;
+    const Problem& problem = found.problems[*found.current];
     MarkIn(view);
     MoveCentreTo(*view, static_cast<int>(std::lround(problem.place.x)), static_cast<int>(std::lround(problem.place.y)));
     Redraw(view);
-    StatusLine(view, " %zu/%zu %s", *stepping.current + 1, stepping.problems.size(), ProblemBrief(problem).c_str());
+    StatusLine(view, " %zu/%zu %s", *found.current + 1, found.problems.size(), ProblemBrief(problem).c_str());
 }
 
 void StartDesignRuleMarks()

@@ -1,7 +1,6 @@
 #include "rules/DesignRuleCheck.h"
 
 #include <algorithm>
-#include <tuple>
 
 #include "rules/CheckedBoard.h"
 #include "rules/RuleProvider.h"
@@ -28,22 +27,6 @@ std::vector<std::unique_ptr<RuleProvider>> EveryRule()
 }
 
 }  // namespace
-
-DesignRules DesignRules::Defaults(double unitsPerMil)
-{
-    DesignRules rules;
-    for (double* length : {&rules.clearance, &rules.traceWidth, &rules.annularRing, &rules.drill, &rules.holeGap,
-                           &rules.edge, &rules.lineWidth, &rules.legendWidth}) {
-        *length *= unitsPerMil;
-    }
-    return rules;
-}
-
-bool ComesBefore(const Problem& a, const Problem& b)
-{
-    return std::tie(a.layer, a.place.y, a.place.x, a.rule, a.measured) <
-           std::tie(b.layer, b.place.y, b.place.x, b.rule, b.measured);
-}
 
 std::size_t CheckResult::Warnings() const
 {
