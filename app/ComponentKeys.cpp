@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "commands/CheckCommands.h"
 #include "commands/ComponentCommands.h"
 #include "kit/Event.h"
 #include "kit/WindowManager.h"
@@ -17,6 +18,7 @@ struct ComponentKey {
 constexpr ComponentKey kComponentKeys[] = {
     {2, PlaceComponentCommand}, {3, CreateComponentCommand}, {4, ExplodeCommand}, {5, PlacePinCommand},
     {6, PlaceRefCommand},       {7, PlaceTypeCommand},       {8, EditFieldCommand},
+    {9, CheckBoardCommand},     {10, NextProblemCommand},
 };
 
 std::uint16_t FunctionKey(int number)
@@ -39,5 +41,6 @@ bool RunComponentKey(const kit::Event& event)
 
 void InstallComponentKeys(kit::WindowManager& windows)
 {
+    StartDesignRuleMarks();
     windows.SetUnclaimedKeys(RunComponentKey);
 }

@@ -6,6 +6,10 @@
 //   F4 Disassemble                               F8 Edit Field (edit texts)
 //   F5 Place Pin (connection point)
 //
+// and beside them the design-rule check (commands/CheckCommands.h),
+//
+//   F9 Check the board                           F10 Next problem
+//
 // Each runs through the command runner like a menu item.
 #pragma once
 
@@ -13,4 +17,5 @@ namespace kit {
 class WindowManager;
 }
 
+// Hands the keys to the window manager, and starts the design-rule marks afresh.
 void InstallComponentKeys(kit::WindowManager& windows);

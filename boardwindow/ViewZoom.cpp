@@ -92,20 +92,25 @@ void CenterView(BoardView& view)
 {
     StatusLine(&view, " Enter new center location.");
     const PickedPoint centre = WaitForPress(&view);
-    if (!centre.Cancelled() && view.ViewRegion().Contains(centre.screenX, centre.screenY)) {
-        const int hw = view.extentX / 2;
-        const int hh = view.extentY / 2;
-        int left = centre.x - hw;
-        int bottom = centre.y - hh;
-        if (left < 0) left = 0;
-        if (bottom < 0) bottom = 0;
-        if (left + 2 * hw > kBoardLimitX) left = kBoardLimitX - 2 * hw;
-        if (bottom + 2 * hh > kBoardLimitY) bottom = kBoardLimitY - 2 * hh;
-        if (left != view.originX || bottom != view.originY) {
-            view.originX = static_cast<std::int16_t>(left);
-            view.originY = static_cast<std::int16_t>(bottom);
-            Redraw(&view);
-        }
+    if (!centre.Cancelled() && view.ViewRegion().Contains(centre.screenX, centre.screenY) &&
+        MoveCentreTo(view, centre.x, centre.y)) {
+        Redraw(&view);
     }
     StatusLine(&view, " Ready.");
+}
+
+bool MoveCentreTo(BoardView& view, int x, int y)
+{
+    const int hw = view.extentX / 2;
+    const int hh = view.extentY / 2;
+    int left = x - hw;
+    int bottom = y - hh;
+    if (left < 0) left = 0;
+    if (bottom < 0) bottom = 0;
+    if (left + 2 * hw > kBoardLimitX) left = kBoardLimitX - 2 * hw;
+    if (bottom + 2 * hh > kBoardLimitY) bottom = kBoardLimitY - 2 * hh;
+    if (left == view.originX && bottom == view.originY) return false;
+    view.originX = static_cast<std::int16_t>(left);
+    view.originY = static_cast<std::int16_t>(bottom);
+    return true;
 }

@@ -18,3 +18,7 @@ void ZoomOut(BoardView& view);
 // Asks " Enter new center location." and takes one point; a cancel or a press outside
 // the view region leaves the view as it was. Ends with " Ready." on the status line.
 void CenterView(BoardView& view);
+
+// Moves the view, its extents kept, so that (x, y) comes to its middle as far as the board
+// limits let it; true when the origin changed. Nothing is redrawn.
+bool MoveCentreTo(BoardView& view, int x, int y);

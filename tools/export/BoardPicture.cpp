@@ -65,7 +65,8 @@ ViewWindow FitView(const ObjectList& list, int width, int height)
             static_cast<std::int16_t>(extentX), static_cast<std::int16_t>(extentY)};
 }
 
-void DrawBoardPicture(ObjectList& list, const ViewWindow& window, std::uint16_t layers, kit::Screen& picture)
+void DrawBoardPicture(ObjectList& list, const ViewWindow& window, std::uint16_t layers, kit::Screen& picture,
+                      const std::function<void(BoardView&)>& over)
 {
     BoardView view(picture, picture.Bounds());
     view.originX = window.originX;
@@ -80,6 +81,7 @@ void DrawBoardPicture(ObjectList& list, const ViewWindow& window, std::uint16_t 
     CurrentView = &view;
     VisibleLayers = layers;
     list.DrawAll();
+    if (over) over(view);
     VisibleLayers = previousLayers;
     CurrentView = previousView;
 }
