@@ -10,11 +10,11 @@
 
 namespace {
 
-// The painter and mapping of the open batch, and what they were made for.
+// The painter and mapping of the open batch, and what they were made for. The view's
+// region and windows cannot change while a batch lives; its clip and mapping are checked.
 struct OpenBatch {
     BoardView* view = nullptr;
     kit::Rect clip;
-    kit::Rect region;
     std::int16_t mapped[4] = {};  // origin and extent
     std::optional<kit::Painter> painter;
     std::optional<ViewMapping> mapping;
@@ -24,8 +24,7 @@ OpenBatch openBatch;
 
 bool Batched(const BoardView& view)
 {
-    return openBatch.view == &view && openBatch.clip == view.clipRegion && openBatch.region == view.ViewRegion() &&
-           openBatch.mapped[0] == view.originX && openBatch.mapped[1] == view.originY &&
+    return openBatch.view == &view && openBatch.clip == view.clipRegion && openBatch.mapped[0] == view.originX && openBatch.mapped[1] == view.originY &&
            openBatch.mapped[2] == view.extentX && openBatch.mapped[3] == view.extentY;
 }
 
@@ -92,7 +91,6 @@ FigureBatch::FigureBatch(BoardView* view)
     if (!view || openBatch.view) return;
     openBatch.view = view;
     openBatch.clip = view->clipRegion;
-    openBatch.region = view->ViewRegion();
     openBatch.mapped[0] = view->originX;
     openBatch.mapped[1] = view->originY;
     openBatch.mapped[2] = view->extentX;
