@@ -117,7 +117,9 @@ void SavePcbCommand()
 void ClearPcbCommand()
 {
     if (!Board || !SavedOrDeclined()) return;
-    Board->DeleteInside(0, 0, kClearRight, kClearTop);
+    // The redraw paints the whole view anew, so erasing each object first would change no
+    // pixel of what is shown.
+    Board->DeleteInside(0, 0, kClearRight, kClearTop, false);
     Redraw(CurrentView);
 }
 
