@@ -4,6 +4,7 @@
 
 #include "boardwindow/LayerMenu.h"
 #include "boardwindow/Redraw.h"
+#include "boardwindow/ViewNavigation.h"
 #include "boardwindow/ViewZoom.h"
 #include "kit/MenuItem.h"
 #include "view/CommandRunner.h"
@@ -67,8 +68,10 @@ void SetBoardWindowKeys(BoardWindowKeys keys)
 
 int BoardWindow::HandleEvent(kit::Event& event)
 {
-    if (event.type == kit::kKeyboardEvent && boardWindowKeys && boardWindowKeys(event.rawCode)) {
-        return kit::kKeyboardEvent;
+    if (event.type == kit::kKeyboardEvent) {
+        const bool taken = (CurrentView && NavigationKey(*CurrentView, event.rawCode)) ||
+                           (boardWindowKeys && boardWindowKeys(event.rawCode));
+        if (taken) return kit::kKeyboardEvent;
     }
     return kit::Window::HandleEvent(event);
 }

@@ -24,7 +24,8 @@ public:
 
     // A command working on this window's view ends when the window closes.
     void Closed() override;
-    // Keys go to the board window keys first.
+    // Keys move the current view (the arrows, Home: boardwindow/ViewNavigation.h), then go
+    // to the board window keys, then to the window.
     int HandleEvent(kit::Event& event) override;
 
 private:

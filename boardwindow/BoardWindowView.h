@@ -1,7 +1,8 @@
 // The board view that fills a board window's client area. Beside what every view does
 // with an event (becoming the current view, recording its pixel size), it shares its
 // layers with the model at every event, keeps its scale when the window changes size,
-// and repaints what the window system asks it to show again.
+// repaints what the window system asks it to show again, and zooms about the pointer when
+// the mouse wheel turns over it.
 //
 // The live views are kept in the order they last received an event, so that when the
 // current view's window closes, the most recently active other one becomes current.

@@ -18,6 +18,7 @@ BoardView::BoardView(kit::Screen& surface, const kit::Rect& region)
 BoardView::~BoardView()
 {
     if (CurrentView == this) CurrentView = nullptr;
+    for (ViewOverlay* overlay : overlays_) overlay->ViewGone();
 }
 
 kit::Rect BoardView::ViewRegion() const
