@@ -9,6 +9,7 @@
 // put board (0, 0) at its lower-left pixel and (4000, 4000) at its upper-right one.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <string>
 #include <vector>
@@ -105,6 +106,20 @@ struct MoveCase {
     Step step;
     Mapping expected;
 };
+
+void PrintTo(const MoveCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+// A case's text as a test name.
+template <class Case>
+std::string NameOf(const testing::TestParamInfo<Case>& info)
+{
+    std::string name;
+    for (const char c : info.param.what) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+}
 
 // Each step starts from the view the one before it left. A step of Zoom In halves the
 // extents and one of Zoom Out doubles them; the board point under the pointer stays where
@@ -235,6 +250,11 @@ struct HomeCase {
     Mapping expected;
 };
 
+void PrintTo(const HomeCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
 // The box of a line is its two ends, of a pin its centre and outer diameter across, second
 // diameter up. Home gives the view as many board units per pixel across (313 pixels) as up
 // (257), and fits the box into the 241 pixel rows below the 16 of the status line: `width`
@@ -286,12 +306,7 @@ TEST_P(HomeKey, ShowsTheSmallestViewThatHoldsEveryObject)
     EXPECT_EQ(MappingOf(view), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Boards, HomeKey, testing::ValuesIn(kHomeCases),
-                         [](const testing::TestParamInfo<HomeCase>& info) {
-                             std::string name;
-                             for (const char c : info.param.what) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Boards, HomeKey, testing::ValuesIn(kHomeCases), NameOf<HomeCase>);
 
 TEST_F(Navigation, HomeOnAnEmptyBoardShowsWhatANewViewShows)
 {
@@ -465,12 +480,7 @@ TEST_P(MovedWhileDrawing, TheRubberBandFollowsTheViewAndTheCommandGoesOn)
     EXPECT_EQ(program.SavedBoard(), FileText(BoardFile({Vector(3, {1000, 1000}, {2000, 1500}), other})));
 }
 
-INSTANTIATE_TEST_SUITE_P(Moves, MovedWhileDrawing, testing::ValuesIn(kMovesWhileWaiting),
-                         [](const testing::TestParamInfo<MoveCase>& info) {
-                             std::string name;
-                             for (const char c : info.param.what) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Moves, MovedWhileDrawing, testing::ValuesIn(kMovesWhileWaiting), NameOf<MoveCase>);
 
 struct HighlightCase {
     std::string what;
@@ -480,6 +490,11 @@ struct HighlightCase {
     std::string closing;
     std::string board;  // after the command
 };
+
+void PrintTo(const HighlightCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
 
 // Between the rows of grid dots, so that erasing it takes no dot away.
 const std::string kLine = Vector(3, {1000, 1550}, {2500, 1550});
@@ -537,11 +552,6 @@ TEST_P(HighlightedWhileZooming, TheHighlightFollowsTheView)
     EXPECT_EQ(program.SavedBoard(), FileText(GetParam().board));
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, HighlightedWhileZooming, testing::ValuesIn(kHighlightCases),
-                         [](const testing::TestParamInfo<HighlightCase>& info) {
-                             std::string name;
-                             for (const char c : info.param.what) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Commands, HighlightedWhileZooming, testing::ValuesIn(kHighlightCases), NameOf<HighlightCase>);
 
 }  // namespace

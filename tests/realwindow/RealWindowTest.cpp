@@ -186,6 +186,33 @@ TEST_F(EditorOnXServer, MenusByKeysAndMouseLookAsInTheHeadlessProgram)
     EXPECT_EQ(SettingsLines(ReadWholeFile(directory / "VELDRIN.CFG")), SettingsLines(twin.ReadFile("VELDRIN.CFG")));
 }
 
+// The wheel over the board window, as SDL reports it from the X server, zooms the view about
+// the board point under the pointer exactly as the headless program does with the same turns.
+TEST_F(EditorOnXServer, TheWheelZoomsTheViewAsInTheHeadlessProgram)
+{
+    ASSERT_NO_FATAL_FAILURE(StartEditor());
+    ProgramDriver twin;
+    window->PressKey("Return");
+    twin.Key(kit::keys::kEnter);
+    ASSERT_EQ(WaitUntilShows(*window, twin.Screen()), 0) << "intro closed";
+
+    const kit::Point pointer = twin.PixelOf(1000, 3000);
+    const auto turn = [&](int notches) {
+        window->TurnWheelAt(pointer.x, pointer.y, notches);
+        twin.MoveMouse(pointer.x, pointer.y);
+        twin.Wheel(pointer.x, pointer.y, notches);
+        return WaitUntilShows(*window, twin.Screen());
+    };
+    EXPECT_EQ(turn(1), 0) << "one notch away";
+    ASSERT_EQ(twin.View()->extentX, 2000);
+    EXPECT_EQ(turn(-2), 0) << "two notches back";
+    ASSERT_EQ(twin.View()->extentX, 8000);
+
+    const ProcessResult result = QuitByDesktopWindow();
+    ASSERT_TRUE(result.exited);
+    EXPECT_EQ(result.status, 0);
+}
+
 // Save PCB with keys only: Alt+F and S open the file window with its name field ready,
 // the typed name and Enter save the board, which reads back as the export tool writes it.
 TEST_F(EditorOnXServer, SavesABoardThroughTheFileWindowWithKeysOnly)
