@@ -99,28 +99,6 @@ TEST_F(EditorOnXServer, IntroInTheMiddleClosesWithEnterAndTheDesktopCloseEndsThe
     EXPECT_EQ(configuration, directory.string() + "\r\n" + directory.string() + "\r\n12\r\n60\r\n60\r\n100\r\n100\r\n");
 }
 
-// How many pixels of the real window differ from the headless screen.
-int DifferingPixels(const EditorWindow::Picture& picture, const kit::Screen& screen)
-{
-    int count = 0;
-    for (int y = 0; y < screen.Height(); ++y) {
-        for (int x = 0; x < screen.Width(); ++x) count += picture.ColourAt(x, y) != screen.Get(x, y);
-    }
-    return count;
-}
-
-// Waits until the real window shows what the headless program shows; the pixels that
-// still differ when time is up.
-int WaitUntilShows(const EditorWindow& window, const kit::Screen& screen)
-{
-    int differing = DifferingPixels(window.Capture(), screen);
-    for (int attempt = 0; attempt < 100 && differing != 0; ++attempt) {
-        usleep(100'000);
-        differing = DifferingPixels(window.Capture(), screen);
-    }
-    return differing;
-}
-
 // The configuration file without its two directory lines, which name each run's directory.
 std::string SettingsLines(const std::string& configuration)
 {
