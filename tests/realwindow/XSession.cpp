@@ -1,6 +1,5 @@
 #include "tests/realwindow/XSession.h"
 
-#include "kit/Screen.h"
 #include "tests/support/Subprocess.h"
 
 #include <X11/Xlib.h>
@@ -238,27 +237,4 @@ void EditorWindow::RequestClose() const
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(display, window_, False, NoEventMask, &event);
     XFlush(display);
-}
-
-namespace {
-
-int DifferingPixels(const EditorWindow::Picture& picture, const kit::Screen& screen)
-{
-    int count = 0;
-    for (int y = 0; y < screen.Height(); ++y) {
-        for (int x = 0; x < screen.Width(); ++x) count += picture.ColourAt(x, y) != screen.Get(x, y);
-    }
-    return count;
-}
-
-}  // namespace
-
-int WaitUntilShows(const EditorWindow& window, const kit::Screen& screen)
-{
-    int differing = DifferingPixels(window.Capture(), screen);
-    for (int attempt = 0; attempt < 100 && differing != 0; ++attempt) {
-        std::this_thread::sleep_for(100ms);
-        differing = DifferingPixels(window.Capture(), screen);
-    }
-    return differing;
 }

@@ -81,11 +81,3 @@ private:
 };
 
 bool ProgramOnPath(const std::string& name);
-
-namespace kit {
-class Screen;
-}
-
-// Waits until the real window shows what a headless program shows on `screen`; the pixels
-// that still differ when time is up.
-int WaitUntilShows(const EditorWindow& window, const kit::Screen& screen);
