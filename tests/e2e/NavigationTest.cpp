@@ -361,21 +361,23 @@ const std::vector<InputHolder> kInputHolders = {
 };
 
 // Keys and the wheel reach what has the input, never the view behind it: the view stays as
-// it was and what was open stays open. Once it closes, they move the view again.
+// it was and what was open stays open (in a pull-down menu, Right opens the next one). Once
+// it closes, they move the view again.
 TEST_F(Navigation, KeysAndTheWheelLeaveTheViewAloneWhileAMenuOrADialogHasTheInput)
 {
     for (const InputHolder& holder : kInputHolders) {
         holder.open(program);
-        kit::Window* open = program.Front();
-        ASSERT_NE(open, &program.Window()) << holder.what;
+        ASSERT_NE(program.Front(), &program.Window()) << holder.what;
         for (const std::uint16_t key : {kit::keys::kRight, kit::keys::kUp, kit::keys::kHome}) program.Key(key);
+        kit::Window* open = program.Front();
+        ASSERT_NE(open, &program.Window()) << holder.what << " stays open";
         // The wheel over the open window itself, and over a pixel where the view shows (a
         // window that is neither a menu nor modal leaves the view to the wheel).
         program.Wheel(Middle(open->Frame()).x, Middle(open->Frame()).y, 1);
         const kit::Rect region = View().ViewRegion();
         if (holder.holdsTheMouse) program.Wheel(region.left + 4, region.bottom - 4, 1);
         EXPECT_EQ(Now(), kNewView) << holder.what;
-        EXPECT_NE(program.Front(), &program.Window()) << holder.what << " stays open";
+        EXPECT_EQ(program.Front(), open) << holder.what << " stays open";
         holder.close(program);
         ASSERT_EQ(program.Front(), &program.Window()) << holder.what << " closed";
     }
