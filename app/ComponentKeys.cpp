@@ -2,10 +2,12 @@
 
 #include <cstdint>
 
+#include "boardwindow/ViewNavigation.h"
 #include "commands/CheckCommands.h"
 #include "commands/ComponentCommands.h"
 #include "kit/Event.h"
 #include "kit/WindowManager.h"
+#include "view/BoardView.h"
 #include "view/CommandRunner.h"
 
 namespace {
@@ -39,8 +41,14 @@ bool RunComponentKey(const kit::Event& event)
 
 }  // namespace
 
-void InstallComponentKeys(kit::WindowManager& windows)
+void InstallComponentKeys(kit::WindowManager& windows, const kit::Window* positionWindow)
 {
     StartDesignRuleMarks();
-    windows.SetUnclaimedKeys(RunComponentKey);
+    // A board window in front takes the arrows and Home itself; with the position window
+    // in front (as right after start-up) they reach the current view from here. Other
+    // windows (the Layer Menu, a help text) keep them from the view.
+    windows.SetUnclaimedKeys([&windows, positionWindow](const kit::Event& event) {
+        if (RunComponentKey(event)) return true;
+        return windows.Current() == positionWindow && CurrentView && NavigationKey(*CurrentView, event.rawCode);
+    });
 }

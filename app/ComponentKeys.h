@@ -14,8 +14,10 @@
 #pragma once
 
 namespace kit {
+class Window;
 class WindowManager;
 }
 
-// Hands the keys to the window manager, and starts the design-rule marks afresh.
-void InstallComponentKeys(kit::WindowManager& windows);
+// Hands the keys to the window manager, and starts the design-rule marks afresh. With the
+// position window in front, the arrows and Home also move the current view.
+void InstallComponentKeys(kit::WindowManager& windows, const kit::Window* positionWindow);

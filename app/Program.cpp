@@ -131,7 +131,6 @@ int RunVeldrin(const std::vector<std::string>& arguments, kit::Backend& backend)
 
     kit::WindowManager& windows = session.Windows();
     AddMenuBar(windows);
-    InstallComponentKeys(windows);
 
     settings.pcbDirectory = WorkingDirectory();
     settings.componentDirectory = WorkingDirectory();
@@ -142,6 +141,7 @@ int RunVeldrin(const std::vector<std::string>& arguments, kit::Backend& backend)
     auto* position = new PositionWindow(0, kit::getmaxy() - 35);
     windows.Add(std::make_unique<BoardWindow>());
     windows.Add(position);
+    InstallComponentKeys(windows, position);
 
     if (arguments.size() >= 2) {
         const std::string& path = arguments.back();

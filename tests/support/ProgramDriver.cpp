@@ -122,6 +122,12 @@ void ProgramDriver::MoveTo(int boardX, int boardY)
     MoveMouse(at.x, at.y);
 }
 
+void ProgramDriver::WheelAt(int boardX, int boardY, int notches)
+{
+    const kit::Point at = PixelOf(boardX, boardY);
+    Wheel(at.x, at.y, notches);
+}
+
 int BoardObjectCount()
 {
     return Board ? static_cast<int>(std::distance(Board->begin(), Board->end())) : 0;

@@ -34,6 +34,7 @@ public:
     void ReleaseAt(int boardX, int boardY, std::uint16_t button = kit::kLeftButton);
     void ClickAt(int boardX, int boardY, std::uint16_t button = kit::kLeftButton);
     void MoveTo(int boardX, int boardY);
+    void WheelAt(int boardX, int boardY, int notches);
 
     // --- What the program holds ----------------------------------------------------------------
     BoardView* View();                  // the current view, or null
