@@ -6,10 +6,19 @@
 //   F4 Disassemble                               F8 Edit Field (edit texts)
 //   F5 Place Pin (connection point)
 //
+// and beside them the design-rule check (commands/CheckCommands.h),
+//
+//   F9 Check the board                           F10 Next problem
+//
+// and the history's (app/HistoryKeys.h): Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo.
 // Each runs through the command runner like a menu item.
 #pragma once
 
-#include "kit/Event.h"
+namespace kit {
+class Window;
+class WindowManager;
+}
 
-// Runs the command of a component key; false when the event is no such key.
-bool RunComponentKey(const kit::Event& event);
+// Hands the keys to the window manager, and starts the design-rule marks afresh. With the
+// position window in front, the arrows and Home also move the current view.
+void InstallComponentKeys(kit::WindowManager& windows, const kit::Window* positionWindow);

@@ -8,7 +8,6 @@
 
 #include "app/ComponentKeys.h"
 #include "app/HelpFile.h"
-#include "app/HistoryKeys.h"
 #include "app/MenuBar.h"
 #include "app/RecoveryFile.h"
 #include "app/TerminationSignals.h"
@@ -51,12 +50,6 @@ void StartFresh()
     Board = nullptr;
     History = nullptr;
     CurrentView = nullptr;
-}
-
-// The keys that no window takes: the component commands' and the history's.
-bool RunProgramKey(const kit::Event& event)
-{
-    return RunComponentKey(event) || RunHistoryKey(event);
 }
 
 // The program's work between events: ending at a signal's request, and keeping the
@@ -166,7 +159,6 @@ int RunVeldrin(const std::vector<std::string>& arguments, kit::Backend& backend)
 
     kit::WindowManager& windows = session.Windows();
     AddMenuBar(windows);
-    windows.SetUnclaimedKeys(RunProgramKey);
 
     settings.pcbDirectory = WorkingDirectory();
     settings.componentDirectory = WorkingDirectory();
@@ -177,6 +169,7 @@ int RunVeldrin(const std::vector<std::string>& arguments, kit::Backend& backend)
     auto* position = new PositionWindow(0, kit::getmaxy() - 35);
     windows.Add(std::make_unique<BoardWindow>());
     windows.Add(position);
+    InstallComponentKeys(windows, position);
 
     RecoveryFile recovery(WorkingDirectory(), *History);
     const TerminationSignals signals([&backend] { backend.Wake(); });

@@ -538,7 +538,7 @@ void BM_ClearPcb(benchmark::State& state, BigBoard which)
     const std::size_t loaded = CountOf(scene.board);
     std::size_t left = 0;
     for (auto _ : state) {
-        Board->DeleteInside(0, 0, kClearRight, kClearTop);
+        Board->DeleteInside(0, 0, kClearRight, kClearTop, false);
         Redraw(CurrentView);
         state.PauseTiming();
         left = CountOf(scene.board);

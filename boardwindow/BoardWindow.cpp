@@ -4,6 +4,7 @@
 
 #include "boardwindow/LayerMenu.h"
 #include "boardwindow/Redraw.h"
+#include "boardwindow/ViewNavigation.h"
 #include "boardwindow/ViewZoom.h"
 #include "kit/MenuItem.h"
 #include "view/CommandRunner.h"
@@ -52,4 +53,14 @@ BoardWindow::BoardWindow() : kit::Window(7, 7, 40, 20, kit::kNoFlags)
 void BoardWindow::Closed()
 {
     ViewClosed(view_);
+}
+
+// The arrows and Home move the current view while a board window has the keyboard; every
+// other key goes on to the window and then to the program's own keys.
+int BoardWindow::HandleEvent(kit::Event& event)
+{
+    if (event.type == kit::kKeyboardEvent && CurrentView && NavigationKey(*CurrentView, event.rawCode)) {
+        return kit::kKeyboardEvent;
+    }
+    return kit::Window::HandleEvent(event);
 }

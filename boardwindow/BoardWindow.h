@@ -17,6 +17,9 @@ public:
 
     // A command working on this window's view ends when the window closes.
     void Closed() override;
+    // The arrows and Home move the current view (boardwindow/ViewNavigation.h); other keys
+    // go to the window.
+    int HandleEvent(kit::Event& event) override;
 
 private:
     BoardWindowView* view_;

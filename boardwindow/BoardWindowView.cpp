@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "boardwindow/Redraw.h"
+#include "boardwindow/ViewNavigation.h"
 
 namespace {
 
@@ -78,6 +79,9 @@ int BoardWindowView::HandleEvent(kit::Event& event)
     case kit::kNonCurrentCode:
         Redraw(this, event.region);
         DefaultEvent(event);
+        return code;
+    case kit::kWheelEvent:
+        ZoomAtPixel(*this, event.position.x, event.position.y, event.WheelNotches());
         return code;
     default:
         return WindowObject::HandleEvent(event);

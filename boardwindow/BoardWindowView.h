@@ -1,8 +1,8 @@
 // The board view that fills a board window's client area. Beside what every view does
 // with an event (recording its pixel size, becoming the current view when the event means
 // the user works in it), it shares its layers with the model when it becomes current,
-// keeps its scale when the window changes size, and repaints what the window system asks
-// it to show again.
+// keeps its scale when the window changes size, repaints what the window system asks it to
+// show again, and zooms about the pointer when the mouse wheel turns over it.
 //
 // The live views are kept in the order the user last worked in them, so that when the
 // current view's window closes, the most recently active other one becomes current.

@@ -9,6 +9,7 @@
 #include "history/BoardHistory.h"
 #include "model/BoardUnits.h"
 #include "model/ObjectList.h"
+#include "view/StandingFigure.h"
 
 namespace {
 
@@ -68,16 +69,30 @@ std::optional<Block> EnterRectangle()
     }
 }
 
+// While a block is shown highlighted, every repaint of its view highlights it again.
+std::optional<StandingFigure> shownBlock;
+
 // Highlights what the rectangle selects; says so when it selects nothing.
 bool HighlightBlock(const Block& block)
 {
-    if (Board && Board->HighlightInside(block.x1, block.y1, block.x2, block.y2)) return true;
+    if (Board && Board->HighlightInside(block.x1, block.y1, block.x2, block.y2)) {
+        shownBlock.emplace([block] { Board->HighlightInside(block.x1, block.y1, block.x2, block.y2); });
+        return true;
+    }
     ErrorDialog("%s", kNothingFound);
     return false;
 }
 
+// The block's objects are about to change (deleted, turned): they are no longer shown
+// highlighted.
+void LetGoOfBlock()
+{
+    shownBlock.reset();
+}
+
 void UnhighlightBlock(const Block& block)
 {
+    LetGoOfBlock();
     Board->UnhighlightInside(block.x1, block.y1, block.x2, block.y2);
 }
 
@@ -98,6 +113,7 @@ std::optional<Block> SelectBlock()
 // The closing step of every block command.
 void End()
 {
+    LetGoOfBlock();
     StatusLine(CurrentView, "%s", kReady);
     WaitForRelease();
 }
@@ -159,6 +175,7 @@ void BlockDeleteCommand()
             UnhighlightBlock(*block);
         } else {
             WaitForRelease();
+            LetGoOfBlock();
             const EditStep step("Block Delete");
             DeleteBlock(block->x1, block->y1, block->x2, block->y2);
         }
@@ -196,6 +213,7 @@ void BlockRotateCommand()
             break;
         }
         const TurnCentre turn = TurnAbout(centre.x, centre.y);
+        LetGoOfBlock();
         std::optional<BoardBox> turned;
         {
             const EditStep step("Block Rotate");

@@ -132,8 +132,10 @@ void ClearPcbCommand()
 {
     if (!Board || !SavedOrDeclined()) return;
     {
+        // The redraw paints the whole view anew, so erasing each object first would change
+        // no pixel of what is shown.
         const EditStep step("Clear PCB");
-        DeleteBlock(0, 0, kClearRight, kClearTop);
+        DeleteBlock(0, 0, kClearRight, kClearTop, false);
     }
     Redraw(CurrentView);
 }

@@ -121,12 +121,12 @@ void Disassemble(BoardObject& component)
 
 // The objects are erased as the board's own DeleteInside erases them; then the list is
 // taken off whole and put back without them, in one pass.
-void DeleteBlock(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2)
+void DeleteBlock(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2, bool eraseEach)
 {
     if (!Board) return;
     const std::vector<BoardObject*> inside = Board->ObjectsInside(x1, y1, x2, y2);
     if (inside.empty()) return;
-    {
+    if (eraseEach) {
         const FigureBatch batch(CurrentView);
         for (BoardObject* object : inside) object->Erase();
     }

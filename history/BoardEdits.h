@@ -36,8 +36,9 @@ BoardObject* EditTextAt(std::int16_t x, std::int16_t y);
 // component goes from wherever it lies, as with DeleteObject. Any other object stays.
 void Disassemble(BoardObject& component);
 
-// The rectangle operations of the board (ObjectList.h), recorded.
-void DeleteBlock(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2);
+// The rectangle operations of the board (ObjectList.h), recorded. DeleteBlock erases each
+// object it takes unless the caller paints the whole view anew anyway.
+void DeleteBlock(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2, bool eraseEach = true);
 void MoveBlock(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2, std::int16_t dx, std::int16_t dy);
 void CopyBlock(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2, std::int16_t dx, std::int16_t dy);
 std::optional<BoardBox> RotateBlock(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2,

@@ -12,6 +12,7 @@ namespace kit {
 // Event types put in the queue.
 constexpr int kKeyboardEvent = 10;
 constexpr int kMouseEvent = 30;
+constexpr int kWheelEvent = 31;            // raw code: notches turned, signed (see Wheel)
 constexpr int kDeviceEvent = 40;           // raw code: a device command (pointer shape)
 constexpr int kCloseEvent = -11;           // closes and destroys the front window
 constexpr int kCloseTemporaryEvent = -18;  // closes the topmost temporary window
@@ -74,8 +75,8 @@ constexpr std::uint16_t kMiddleChanged = 0x4000;
 struct Event {
     int type = 0;
     std::uint16_t rawCode = 0;
-    std::uint8_t modifiers = 0;  // shift state of a keyboard event
-    Point position;              // a mouse event's pixel
+    std::uint8_t modifiers = 0;  // shift state of a keyboard or wheel event
+    Point position;              // a mouse or wheel event's pixel
     Rect region;                 // the area a notification is about
 
     static Event Key(std::uint16_t rawCode, std::uint8_t modifiers = 0)
@@ -96,6 +97,19 @@ struct Event {
         return event;
     }
 
+    // The mouse wheel turned by `notches` with the pointer at (x, y): positive away from
+    // the user, negative toward. Wheel events are not mouse events: point entry never
+    // takes them for a point.
+    static Event Wheel(int x, int y, int notches, std::uint8_t modifiers = 0)
+    {
+        Event event;
+        event.type = kWheelEvent;
+        event.rawCode = static_cast<std::uint16_t>(static_cast<std::int16_t>(notches));
+        event.modifiers = modifiers;
+        event.position = {x, y};
+        return event;
+    }
+
     static Event OfType(int type, std::uint16_t rawCode = 0)
     {
         Event event;
@@ -106,6 +120,7 @@ struct Event {
 
     bool IsKey(std::uint16_t code) const { return type == kKeyboardEvent && rawCode == code; }
     bool IsMouse() const { return type == kMouseEvent; }
+    int WheelNotches() const { return type == kWheelEvent ? static_cast<std::int16_t>(rawCode) : 0; }
     char Character() const { return static_cast<char>(rawCode & 0xFF); }
     bool ButtonDown() const { return (rawCode & kAnyButton) != 0; }
 };

@@ -192,6 +192,8 @@ int Window::HandleEvent(Event& event)
         break;
     case kKeyboardEvent:
         return RouteKey(event);
+    case kWheelEvent:
+        return RouteWheel(event);
     default:
         if (focus_) return focus_->HandleEvent(event);
         return 0;
@@ -226,6 +228,13 @@ int Window::RouteMouse(Event& event)
         if (target->Focusable() && target != focus_) SetFocus(target);
     }
     if (!event.ButtonDown()) mouseCapture_ = nullptr;
+    return target ? target->HandleEvent(event) : 0;
+}
+
+int Window::RouteWheel(Event& event)
+{
+    if (minimized_ || !ClientArea().Contains(event.position)) return 0;
+    WindowObject* target = ObjectAt(event.position);
     return target ? target->HandleEvent(event) : 0;
 }
 

@@ -117,8 +117,10 @@ public:
     void SetFrameQuietly(const Rect& frame) { frame_ = frame; }
 
 protected:
-    // Mouse events inside the client area go to the object under the pointer.
+    // Mouse events inside the client area go to the object under the pointer; so does the
+    // wheel, but never to an object that holds the pressed button elsewhere.
     int RouteMouse(Event& event);
+    int RouteWheel(Event& event);
     int RouteKey(Event& event);
     virtual void PaintClient(Painter& painter);
 

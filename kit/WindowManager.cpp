@@ -209,9 +209,9 @@ private:
 //  2. the window system's own events: exit, close, close-temporary, desktop close, device,
 //     and the wake event, which is for the event manager only;
 //  3. input: a drag in progress takes all mouse input, then the mouse goes to the window
-//     under it (or the one holding the pressed button) and keys to the front window (an
-//     open menu, else the current window), then to the menu bar and the program's own
-//     keys unless a modal window is up;
+//     under it (or the one holding the pressed button), the wheel to the window under the
+//     pointer, and keys to the front window (an open menu, else the current window), then
+//     to the menu bar and the program's own keys unless a modal window is up;
 //  4. anything else goes to the front window.
 int WindowManager::Dispatch(Event& event)
 {
@@ -242,6 +242,8 @@ int WindowManager::Dispatch(Event& event)
         return Dragging() ? DispatchDrag(event) : DispatchMouse(event);
     case kKeyboardEvent:
         return Dragging() ? DispatchDrag(event) : DispatchKey(event);
+    case kWheelEvent:
+        return DispatchWheel(event);
     default:
         if (Window* front = Front()) {
             Busy busy(dispatching_, front);
@@ -292,6 +294,18 @@ int WindowManager::DispatchKey(Event& event)
         if (const int answer = menuBar_->HandleEvent(event)) return answer;
     }
     return unclaimedKeys_ && unclaimedKeys_(event) ? kKeyboardEvent : 0;
+}
+
+// The wheel reaches the window under the pointer, except while a window is dragged, a
+// pull-down menu is open or a modal window keeps input from the others. It neither raises
+// a window nor closes a menu.
+int WindowManager::DispatchWheel(Event& event)
+{
+    Window* target = WindowAt(event.position);
+    if (!target || Dragging() || TopTemporary()) return 0;
+    if (Window* barrier = ModalBarrier(); barrier && target != barrier) return 0;
+    Busy busy(dispatching_, target);
+    return target->HandleEvent(event);
 }
 
 Window* WindowManager::WindowAt(Point point) const

@@ -93,6 +93,7 @@ private:
 
     int DispatchMouse(Event& event);
     int DispatchKey(Event& event);
+    int DispatchWheel(Event& event);
     int DispatchDrag(Event& event);
     Window* WindowAt(Point point) const;
     Window* ModalBarrier() const;

@@ -6,6 +6,7 @@
 #include "model/ObjectPool.h"
 #include "view/BoardView.h"
 #include "view/PointEntry.h"
+#include "view/StandingFigure.h"
 
 void* BoardObject::operator new(std::size_t size)
 {
@@ -127,8 +128,12 @@ bool BoardObject::ConfirmSelection(const char* prompt)
 {
     StatusLine(CurrentView, "%s", prompt);
     Highlight();
-    const PickedPoint answer = WaitForPress();
-    WaitForRelease();
+    PickedPoint answer;
+    {
+        const StandingFigure shown([this] { Highlight(); });
+        answer = WaitForPress();
+        WaitForRelease();
+    }
     Unhighlight();
     // A left press off the view (on the menu bar, say) carries the cancel button too.
     return answer.Left() && !answer.Cancelled();

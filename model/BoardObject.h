@@ -104,8 +104,8 @@ protected:
     virtual bool Hit(std::int16_t x, std::int16_t y) const;
 
     // Steps of the point selection once the point is known to hit: shows `prompt`,
-    // highlights, waits for a press and its release, restores the colour. True when the
-    // press was the accept button.
+    // highlights (again at every repaint of the view while it waits), waits for a press
+    // and its release, restores the colour. True when the press was the accept button.
     bool ConfirmSelection(const char* prompt);
 
     // The last steps of every copy: puts `copy` at the front of the Board, moves and draws it.

@@ -357,7 +357,7 @@ BoardObject* ObjectList::UnhighlightInside(std::int16_t x1, std::int16_t y1, std
 // Walks with the link that points at the current object, so each deletion unlinks in place
 // and clearing a large board stays linear; runs the rectangle cannot meet are stepped over
 // by their last object's link. Emptied runs go at the end.
-void ObjectList::DeleteInside(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2)
+void ObjectList::DeleteInside(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2, bool eraseEach)
 {
     const BoardBox rectangle = NormalisedBox(x1, y1, x2, y2);
     const FigureBatch batch(CurrentView);
@@ -379,7 +379,7 @@ void ObjectList::DeleteInside(std::int16_t x1, std::int16_t y1, std::int16_t x2,
                 slot = &object.next_;
                 continue;
             }
-            object.Erase();
+            if (eraseEach) object.Erase();
             std::unique_ptr<BoardObject> doomed = std::move(*slot);
             *slot = std::move(doomed->next_);
         }

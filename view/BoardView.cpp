@@ -4,7 +4,8 @@ BoardView* CurrentView = nullptr;
 
 bool MeansWorkInView(const kit::Event& event)
 {
-    return event.type == kit::kMouseEvent || event.type == kit::kKeyboardEvent || event.type == kit::kCurrentCode;
+    return event.type == kit::kMouseEvent || event.type == kit::kWheelEvent || event.type == kit::kKeyboardEvent ||
+           event.type == kit::kCurrentCode;
 }
 
 BoardView::BoardView() : kit::WindowObject(0, 0, 0, 0)
@@ -23,6 +24,7 @@ BoardView::BoardView(kit::Screen& surface, const kit::Rect& region)
 BoardView::~BoardView()
 {
     if (CurrentView == this) CurrentView = nullptr;
+    for (ViewOverlay* overlay : overlays_) overlay->ViewGone();
 }
 
 kit::Rect BoardView::ViewRegion() const

@@ -14,20 +14,25 @@
 #include "kit/Screen.h"
 #include "kit/WindowObject.h"
 
-// A figure drawn over a view in exclusive-or mode (a rubber band) while a command runs. A
-// repaint of part of the view paints the board there anew, which wipes the figure out in
-// that part; the view then draws its overlays again, clipped to the part, so that the
-// figure stays whole and drawing it once more takes it away everywhere.
+// A figure drawn over a view while a command runs: a rubber band in exclusive-or mode, or
+// objects highlighted. A repaint of part of the view paints the board there anew, which
+// wipes the figure out in that part; the view then draws its overlays again, in the order
+// they were added, clipped to the part, so that the figure stays whole (and drawing a
+// rubber band once more takes it away everywhere). A new mapping repaints the whole view,
+// so the figures follow it.
 class ViewOverlay {
 public:
     virtual ~ViewOverlay() = default;
-    // Draws the figure once more, in exclusive-or mode, through the view's clip region.
+    // Draws the figure once more, in its own mode, through the view's clip region.
     virtual void DrawOverlay() = 0;
+    // The view goes away with the overlay still on it.
+    virtual void ViewGone() {}
 };
 
 class BoardView : public kit::WindowObject {
 public:
     static constexpr std::size_t kStatusCapacity = 79;  // characters of the status line
+    static constexpr std::int16_t kNewExtent = 4000;    // what a new view shows across and up
 
     // A view for a window: it fills the window's client area and follows its size.
     BoardView();
@@ -61,8 +66,8 @@ public:
     std::uint16_t visibleLayers = 0xFFFF;
     std::int16_t originX = 0;             // board point at the region's lower-left corner
     std::int16_t originY = 0;
-    std::int16_t extentX = 4000;          // board units shown across and up the region
-    std::int16_t extentY = 4000;
+    std::int16_t extentX = kNewExtent;    // board units shown across and up the region
+    std::int16_t extentY = kNewExtent;
     std::int16_t pixelWidth = 0;          // right - left and bottom - top as last recorded
     std::int16_t pixelHeight = 0;
     std::string statusText;               // at most kStatusCapacity characters

@@ -7,6 +7,7 @@ namespace {
 
 bool running = false;
 BoardView* commandView = nullptr;
+Command afterCommand = nullptr;
 
 // Marks a command as running on its view for as long as it lives, so that the mark goes
 // even when the command is left by an exception.
@@ -43,8 +44,11 @@ void RunCommand(Command command, CommandNeeds needs)
     }
     if (desktop) desktop->events.Put(kit::Event::OfType(kit::kCloseTemporaryEvent));
     if (needs == CommandNeeds::View && !CurrentView) return;
-    const RunningMark mark;
-    command();
+    {
+        const RunningMark mark;
+        command();
+    }
+    if (afterCommand) afterCommand();
 }
 
 bool CommandRunning()
@@ -55,6 +59,11 @@ bool CommandRunning()
 BoardView* CommandView()
 {
     return commandView;
+}
+
+void AfterEveryCommand(Command listener)
+{
+    afterCommand = listener;
 }
 
 void ViewClosed(BoardView* view)

@@ -30,3 +30,8 @@ BoardView* CommandView();
 
 // The board window tells the runner that a view's window has closed.
 void ViewClosed(BoardView* view);
+
+// Calls `listener` each time a command that RunCommand ran has returned, so that a layer
+// above can look at what the command changed (the design-rule marks go when the board
+// changed). One listener; none removes it.
+void AfterEveryCommand(Command listener);

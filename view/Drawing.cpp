@@ -13,24 +13,37 @@
 
 namespace {
 
-// The painter of the open batch, and what it was made for.
+// The painter and mapping of the open batch, and what they were made for. The view's
+// region and windows cannot change while a batch lives; its clip and mapping are checked.
 struct OpenBatch {
     BoardView* view = nullptr;
     kit::Rect clip;
-    kit::Rect region;
+    std::int16_t mapped[4] = {};  // origin and extent
     std::optional<kit::Painter> painter;
+    std::optional<ViewMapping> mapping;
 };
 
 OpenBatch openBatch;
 
+bool Batched(const BoardView& view)
+{
+    return openBatch.view == &view && openBatch.clip == view.clipRegion && openBatch.mapped[0] == view.originX && openBatch.mapped[1] == view.originY &&
+           openBatch.mapped[2] == view.extentX && openBatch.mapped[3] == view.extentY;
+}
+
 // A painter on the view's screen, clipped to its clip region, in the requested mode.
 kit::Painter FigurePainter(BoardView& view, int exclusiveOr)
 {
-    const bool batched = openBatch.view == &view && openBatch.clip == view.clipRegion &&
-                         openBatch.region == view.ViewRegion();
-    kit::Painter painter = batched ? *openBatch.painter : view.MakeViewPainter(view.clipRegion);
+    kit::Painter painter = Batched(view) ? *openBatch.painter : view.MakeViewPainter(view.clipRegion);
     painter.SetMode(exclusiveOr ? kit::DrawMode::Xor : kit::DrawMode::Copy);
     return painter;
+}
+
+// The batch's mapping for its view; otherwise one made in `own` for this figure.
+const ViewMapping& MappingFor(const BoardView& view, std::optional<ViewMapping>& own)
+{
+    if (Batched(view)) return *openBatch.mapping;
+    return own.emplace(view);
 }
 
 // The band's brush: the offsets of the walk for the half width, kept for the next band of
@@ -53,11 +66,11 @@ struct PixelSegment {
 
 // The pixel ends of a segment, or none when the view maps nothing or both ends lie beyond
 // the same edge of the visible board rectangle (then the segment is not mapped at all).
-std::optional<PixelSegment> ShownSegment(const BoardView* view, std::int16_t x1, std::int16_t y1, std::int16_t x2,
+std::optional<PixelSegment> ShownSegment(const ViewMapping& mapping, std::int16_t x1, std::int16_t y1, std::int16_t x2,
                                          std::int16_t y2)
 {
-    if (!view || !ViewMaps(*view) || SegmentOutside(*view, x1, y1, x2, y2)) return std::nullopt;
-    return PixelSegment{MapToScreen(*view, x1, y1), MapToScreen(*view, x2, y2)};
+    if (!mapping.Maps() || mapping.SegmentOutside(x1, y1, x2, y2)) return std::nullopt;
+    return PixelSegment{mapping.ToScreen(x1, y1), mapping.ToScreen(x2, y2)};
 }
 
 // Turns a pixel of the unturned text frame about the anchor by quarter turns
@@ -125,8 +138,12 @@ FigureBatch::FigureBatch(BoardView* view)
     if (!view || openBatch.view) return;
     openBatch.view = view;
     openBatch.clip = view->clipRegion;
-    openBatch.region = view->ViewRegion();
+    openBatch.mapped[0] = view->originX;
+    openBatch.mapped[1] = view->originY;
+    openBatch.mapped[2] = view->extentX;
+    openBatch.mapped[3] = view->extentY;
     openBatch.painter.emplace(view->MakeViewPainter(view->clipRegion));
+    openBatch.mapping.emplace(*view);
     opened_ = true;
 }
 
@@ -139,7 +156,9 @@ FigureBatch::~FigureBatch()
 void DrawLine(BoardView* view, std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2,
               ObjectColour colour, int exclusiveOr)
 {
-    const std::optional<PixelSegment> segment = ShownSegment(view, x1, y1, x2, y2);
+    if (!view) return;
+    std::optional<ViewMapping> own;
+    const std::optional<PixelSegment> segment = ShownSegment(MappingFor(*view, own), x1, y1, x2, y2);
     if (!segment) return;
     FigurePainter(*view, exclusiveOr)
         .Line(segment->from.x, segment->from.y, segment->to.x, segment->to.y, ScreenColourOf(colour));
@@ -154,17 +173,27 @@ void DrawLine(BoardView* view, std::int16_t x1, std::int16_t y1, std::int16_t x2
 void DrawBand(BoardView* view, std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2,
               std::int16_t width, ObjectColour colour, int exclusiveOr)
 {
-    const std::optional<PixelSegment> segment = ShownSegment(view, x1, y1, x2, y2);
+    if (!view) return;
+    std::optional<ViewMapping> own;
+    const ViewMapping& mapping = MappingFor(*view, own);
+    const std::optional<PixelSegment> segment = ShownSegment(mapping, x1, y1, x2, y2);
     if (!segment) return;
     const auto [from, to] = *segment;
-    int h = ScaleLength(*view, width) / 2;
+    int h = mapping.Length(width) / 2;
     if (h == 0) h = 1;
     kit::Painter painter = FigurePainter(*view, exclusiveOr);
     const std::uint8_t screenColour = ScreenColourOf(colour);
+    // An offset on an axis mirrors onto itself; drawn once more, its line changes nothing
+    // in copy mode, and in exclusive-or mode it takes itself away, as it must.
+    const bool everyMirror = exclusiveOr != 0;
     const std::vector<kit::Point>& walk = BrushOffsets(h);
     for (const kit::Point offset : walk) {
-        for (const kit::Point mirror : {kit::Point{offset.x, offset.y}, kit::Point{-offset.x, offset.y},
-                                        kit::Point{offset.x, -offset.y}, kit::Point{-offset.x, -offset.y}}) {
+        const kit::Point mirrors[] = {{offset.x, offset.y}, {-offset.x, offset.y}, {offset.x, -offset.y},
+                                      {-offset.x, -offset.y}};
+        for (int m = 0; m < 4; ++m) {
+            const bool repeats = (offset.x == 0 && (m & 1)) || (offset.y == 0 && (m & 2));
+            if (repeats && !everyMirror) continue;
+            const kit::Point mirror = mirrors[m];
             painter.Line(from.x + mirror.x, from.y + mirror.y, to.x + mirror.x, to.y + mirror.y, screenColour);
         }
     }
@@ -174,9 +203,12 @@ void DrawBand(BoardView* view, std::int16_t x1, std::int16_t y1, std::int16_t x2
 void DrawCircle(BoardView* view, std::int16_t x, std::int16_t y, int startAngle, int endAngle,
                 std::int16_t diameter, int fill, ObjectColour colour, int exclusiveOr)
 {
-    if (!view || !ViewMaps(*view)) return;
-    const kit::Point centre = MapToScreen(*view, x, y);
-    const int radius = ScaleLength(*view, diameter) / 2;
+    if (!view) return;
+    std::optional<ViewMapping> own;
+    const ViewMapping& mapping = MappingFor(*view, own);
+    if (!mapping.Maps()) return;
+    const kit::Point centre = mapping.ToScreen(x, y);
+    const int radius = mapping.Length(diameter) / 2;
     const bool filled = startAngle == 0 && endAngle == 360 && fill == -1;
     FigurePainter(*view, exclusiveOr)
         .Ellipse(centre.x, centre.y, startAngle, endAngle, radius, radius, ScreenColourOf(colour), filled);
@@ -188,9 +220,12 @@ void DrawCircle(BoardView* view, std::int16_t x, std::int16_t y, int startAngle,
 void DrawTextInFont(const StrokeFontReader& font, BoardView* view, std::int16_t x, std::int16_t y, const char* text,
                     std::int16_t size, std::int16_t direction, ObjectColour colour, int exclusiveOr)
 {
-    if (!view || !text || !ViewMaps(*view) || font.CapitalHeight() == 0) return;
-    const kit::Point anchor = MapToScreen(*view, x, y);
-    const int advance = ScaleLength(*view, size);
+    if (!view || !text || font.CapitalHeight() == 0) return;
+    std::optional<ViewMapping> own;
+    const ViewMapping& mapping = MappingFor(*view, own);
+    if (!mapping.Maps()) return;
+    const kit::Point anchor = mapping.ToScreen(x, y);
+    const int advance = mapping.Length(size);
     const int scale = advance / font.CapitalHeight();
     kit::Painter painter = FigurePainter(*view, exclusiveOr);
     const std::uint8_t screenColour = ScreenColourOf(colour);

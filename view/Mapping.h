@@ -39,6 +39,41 @@ bool SegmentOutside(const BoardView& view, std::int16_t x1, std::int16_t y1, std
 // True when the point lies outside the visible board rectangle (edges included in it).
 bool OutsideBoardRectangle(const BoardView& view, std::int16_t x, std::int16_t y);
 
+// A view's forward mapping worked out once for many points (a whole board drawn): the same
+// pixels as MapToScreen and ScaleLength, and the same test as SegmentOutside. Where the
+// view's extents are positive and its spans below 65536, each division by an extent is a
+// multiplication by its reciprocal, exact for every product a view forms.
+class ViewMapping {
+public:
+    explicit ViewMapping(const BoardView& view);
+
+    bool Maps() const { return maps_; }  // ViewMaps
+    kit::Point ToScreen(std::int16_t x, std::int16_t y) const;
+    int Length(std::int16_t length) const;
+    bool SegmentOutside(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2) const;
+
+private:
+    // trunc(value / divisor) for |value| below 2^32 and a positive divisor below 2^16:
+    // floor(|value| x ceil(2^62 / divisor) / 2^62) is exact there.
+    struct Divider {
+        std::uint64_t reciprocal = 0;
+        int Divide(std::int64_t value) const;
+    };
+
+    bool maps_;
+    bool fast_;
+    int left_;
+    int bottom_;
+    int spanX_;
+    int spanY_;
+    int originX_;
+    int originY_;
+    int extentX_;
+    int extentY_;
+    Divider byExtentX_;
+    Divider byExtentY_;
+};
+
 // The board point of a pixel, through the view's recorded pixel size; none while that
 // size is 0 in either direction.
 std::optional<BoardPoint> MapToBoard(const BoardView& view, int screenX, int screenY);

@@ -108,10 +108,9 @@ void StatusLine(BoardView* view, const char* format, ...)
     va_end(arguments);
     view->statusText = text;
 
-    constexpr int kStripHeight = kit::Painter::kCellHeight + 2;
     const kit::Rect region = view->ViewRegion();
     kit::Painter painter = view->MakeViewPainter(region);
-    painter.FillRect({region.left, region.top, region.right, region.top + kStripHeight - 1},
+    painter.FillRect({region.left, region.top, region.right, region.top + kStatusStripHeight - 1},
                      ScreenColourOf(kBackgroundColour));
     painter.Text(region.left, region.top + 2, view->statusText, ScreenColourOf(kHighlightColour));
 }

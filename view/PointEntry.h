@@ -43,5 +43,8 @@ PickedPoint PickOnce(BoardView* view = CurrentView);
 PickedPoint WaitForPress(BoardView* view = CurrentView);
 PickedPoint WaitForRelease(BoardView* view = CurrentView);
 
+// The strip at the top of a view that the status line clears and writes on, in pixels.
+constexpr int kStatusStripHeight = kit::Painter::kCellHeight + 2;
+
 // Formats a prompt (printf style) into the view's status text and shows it.
 void StatusLine(BoardView* view, const char* format, ...) __attribute__((format(printf, 2, 3)));

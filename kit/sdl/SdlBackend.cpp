@@ -226,9 +226,15 @@ bool SdlBackend::Translate(const SDL_Event& sdlEvent, Event& event)
             x = sdlEvent.button.x;
             y = sdlEvent.button.y;
         }
-        x = std::clamp(x / scale_, 0, screen_->Width() - 1);
-        y = std::clamp(y / scale_, 0, screen_->Height() - 1);
-        event = Event::Mouse(x, y, static_cast<std::uint16_t>(buttons_ | changed | ShiftState(SDL_GetModState())));
+        const Point at = ScreenPoint(x, y);
+        event = Event::Mouse(at.x, at.y, static_cast<std::uint16_t>(buttons_ | changed | ShiftState(SDL_GetModState())));
+        return true;
+    }
+    case SDL_MOUSEWHEEL: {
+        // Turned up or down; a sideways turn (a tilted wheel, a touchpad) is not one.
+        if (sdlEvent.wheel.y == 0) return false;
+        const Point at = ScreenPoint(sdlEvent.wheel.mouseX, sdlEvent.wheel.mouseY);
+        event = Event::Wheel(at.x, at.y, sdlEvent.wheel.y, ShiftState(SDL_GetModState()));
         return true;
     }
     case SDL_KEYDOWN: {
@@ -256,6 +262,11 @@ bool SdlBackend::Translate(const SDL_Event& sdlEvent, Event& event)
     default:
         return false;
     }
+}
+
+Point SdlBackend::ScreenPoint(int windowX, int windowY) const
+{
+    return {std::clamp(windowX / scale_, 0, screen_->Width() - 1), std::clamp(windowY / scale_, 0, screen_->Height() - 1)};
 }
 
 void SdlBackend::SetPointer(std::uint16_t shape)

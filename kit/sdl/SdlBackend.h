@@ -1,6 +1,6 @@
 // The real screen: the 640 x 480 picture in a desktop window through SDL2, scaled by the
-// largest whole factor that fits the desktop, with SDL's mouse and keyboard input turned
-// into the window system's events.
+// largest whole factor that fits the desktop, with SDL's mouse, wheel and keyboard input
+// turned into the window system's events.
 #pragma once
 
 #include <atomic>
@@ -34,6 +34,8 @@ public:
 private:
     void Present(bool force);
     bool Translate(const SDL_Event& sdlEvent, Event& event);
+    // The screen pixel under a point of the desktop window.
+    Point ScreenPoint(int windowX, int windowY) const;
 
     Screen* screen_ = nullptr;
     SDL_Window* window_ = nullptr;

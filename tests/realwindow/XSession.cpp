@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -238,6 +239,18 @@ void EditorWindow::ClickAt(int screenX, int screenY) const
     const int y = screenY * scale + scale / 2;
     Xdotool({"mousemove", "--window", std::to_string(window_), "--sync", std::to_string(x), std::to_string(y),
              "click", "1"});
+}
+
+void EditorWindow::TurnWheelAt(int screenX, int screenY, int notches) const
+{
+    const int scale = Capture().scale;
+    std::vector<std::string> action{"mousemove", "--window", std::to_string(window_), "--sync",
+                                    std::to_string(screenX * scale + scale / 2), std::to_string(screenY * scale + scale / 2)};
+    for (int notch = 0; notch < std::abs(notches); ++notch) {
+        action.push_back("click");
+        action.push_back(notches > 0 ? "4" : "5");
+    }
+    Xdotool(action);
 }
 
 void EditorWindow::RequestClose() const

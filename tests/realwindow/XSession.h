@@ -67,6 +67,9 @@ public:
     void PressKey(const std::string& keyName) const;  // through xdotool
     // Moves the pointer to a pixel of the 640 x 480 screen and clicks the left button there.
     void ClickAt(int screenX, int screenY) const;
+    // Moves the pointer there and turns the wheel: positive notches away from the user
+    // (X's button 4), negative toward (button 5).
+    void TurnWheelAt(int screenX, int screenY, int notches) const;
     void RequestClose() const;                          // the window manager's close request
 
 private:

@@ -226,11 +226,17 @@ std::string SoakUser::PressHistoryKey()
     }
 }
 
+// A click anywhere on the screen, or the wheel turned there.
 std::string SoakUser::ClickAnywhere()
 {
     const int x = Below(kScreenWidth);
     const int y = Below(kScreenHeight);
     program_.MoveMouse(x, y);
+    if (OneIn(3)) {
+        const int notches = OneIn(2) ? 1 + Below(3) : -1 - Below(3);
+        program_.Wheel(x, y, notches);
+        return "turn the wheel " + std::to_string(notches) + " at " + std::to_string(x) + "," + std::to_string(y);
+    }
     program_.Click(x, y, OneIn(4) ? kit::kRightButton : kit::kLeftButton);
     return "click the screen at " + std::to_string(x) + "," + std::to_string(y);
 }

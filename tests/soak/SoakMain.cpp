@@ -16,12 +16,15 @@
 // recovery test that kills the program (a signal that ends the program ends the soak).
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -80,7 +83,12 @@ public:
     explicit HangWatch(const Options& options) : options_(options), thread_([this] { Watch(); }) {}
     ~HangWatch()
     {
-        done_ = true;
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            done_ = true;
+        }
+        // Woken at once, so that a soak ended by a signal ends within moments.
+        wake_.notify_one();
         thread_.join();
     }
     void StepStarted(long step)
@@ -92,8 +100,8 @@ public:
 private:
     void Watch()
     {
-        while (!done_) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        std::unique_lock<std::mutex> lock(mutex_);
+        while (!wake_.wait_for(lock, std::chrono::milliseconds(200), [this] { return done_; })) {
             const auto started = Clock::time_point(Clock::duration(started_.load()));
             if (started_ != 0 && Clock::now() - started > std::chrono::seconds(30)) {
                 std::fprintf(stderr, "soak: step %ld hangs; replay with --seed %lu --steps %ld\n", step_.load(),
@@ -104,7 +112,9 @@ private:
     }
 
     const Options& options_;
-    std::atomic<bool> done_{false};
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool done_ = false;
     std::atomic<long> step_{0};
     std::atomic<Clock::rep> started_{0};
     std::thread thread_;
@@ -198,76 +208,130 @@ std::string UndoAndRedoEverything(ProgramDriver& program, SoakUser& user, const 
     return {};
 }
 
+// The session: the program driven, the user's steps and what is checked after each.
+class Soak {
+public:
+    explicit Soak(const Options& options)
+        : options_(options), random_(options.seed), watch_(options), program_(StartProgram(files_)),
+          mirror_(options.log)
+    {
+        mirror_.Start(program_->WorkingDirectory());
+    }
+
+    // Runs the session; the process's exit status.
+    int Run()
+    {
+        const Clock::time_point end = Clock::now() + std::chrono::seconds(options_.seconds);
+        for (; step_ < options_.steps && (options_.seconds == 0 || Clock::now() < end); ++step_) {
+            watch_.StepStarted(step_);
+            std::optional<int> ended;
+            try {
+                ended = TakeStep();
+            } catch (const std::logic_error&) {
+                // The program ended under the step's hands: only a signal may do that.
+                if (!TerminationSignals::Requested()) throw;
+                ended = EndAtSignal();
+            }
+            if (ended) return *ended;
+        }
+        watch_.StepStarted(step_);
+        return Finish();
+    }
+
+private:
+    // One step and the checks after it; the exit status when the soak ends here.
+    std::optional<int> TakeStep()
+    {
+        SoakUser user(*program_, random_);
+        recent_.push_back(user.Step());
+        if (options_.trace) std::cerr << step_ << ": " << recent_.back() << "  [front: " << FrontTitle(*program_) << "]\n";
+        if (recent_.size() > 12) recent_.pop_front();
+        if (TerminationSignals::Requested()) return EndAtSignal();
+        if (const std::string broken = BrokenInvariant(*program_); !broken.empty()) return Failed(broken);
+        if (const std::string broken = files_.Broken(); !broken.empty()) return Failed(broken);
+        if (const std::string broken = mirror_.TakeBroken(); !broken.empty()) return Failed(broken);
+        viewCheck_.StepTaken(*program_);
+        if (!program_->Finished()) {
+            bool compared = false;
+            if (const std::string differs = viewCheck_.Check(*program_, compared); !differs.empty()) {
+                return Failed(differs);
+            }
+            if (options_.trace && compared) std::cerr << step_ << ": the view shows what a fresh redraw shows\n";
+        }
+        if (program_->Finished()) return Restart();
+        return std::nullopt;
+    }
+
+    // A program that ended by itself (Quit) is followed by a new one.
+    std::optional<int> Restart()
+    {
+        if (TerminationSignals::Requested()) return EndAtSignal();
+        const int status = program_->Finish();
+        if (status != 0) return Failed("the program ended with status " + std::to_string(status));
+        // The old program goes first: its driver puts the working directory back as it
+        // found it, which must not happen under the new one.
+        mirror_.Stop();
+        program_.reset();
+        program_ = StartProgram(files_);
+        mirror_.Start(program_->WorkingDirectory());
+        viewCheck_.Restarted();
+        ++runs_;
+        lastEnd_ = step_;
+        return std::nullopt;
+    }
+
+    // A signal ends the program (the recovery test sends it), and so the soak, leaving the
+    // files the program wrote for the test to read.
+    int EndAtSignal()
+    {
+        // The program may still be on its way to the end.
+        const Clock::time_point due = Clock::now() + std::chrono::seconds(30);
+        while (!program_->Finished() && Clock::now() < due) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        program_->KeepWorkingDirectory();
+        return program_->Finish();
+    }
+
+    // The final save and the whole history undone and redone.
+    int Finish()
+    {
+        if (step_ > 0 && lastEnd_ == step_ - 1) {
+            // A program started anew holds an empty board: saving it would prove nothing.
+            std::cout << "soak: the program ended in the last step, " << lastEnd_
+                      << "; there was no board left to save and compare" << std::endl;
+        } else {
+            SoakUser user(*program_, random_);
+            if (const std::string difference = SaveAndCompare(*program_, user); !difference.empty()) {
+                return Failed(difference);
+            }
+            if (const std::string wrong = UndoAndRedoEverything(*program_, user, mirror_); !wrong.empty()) {
+                return Failed(wrong);
+            }
+            if (const std::string broken = mirror_.TakeBroken(); !broken.empty()) return Failed(broken);
+        }
+        std::cout << "soak: " << step_ << " steps in " << runs_ << " runs, nothing broke" << std::endl;
+        return 0;
+    }
+
+    int Failed(const std::string& what) const { return Fail(options_, step_, what, recent_); }
+
+    const Options& options_;
+    std::mt19937 random_;
+    HangWatch watch_;
+    SoakFiles files_;
+    std::unique_ptr<ProgramDriver> program_;
+    HistoryMirror mirror_;
+    std::deque<std::string> recent_;
+    ViewCheck viewCheck_;
+    long step_ = 0;
+    long runs_ = 1;
+    long lastEnd_ = -1;  // the step in which the program last ended
+};
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     const Options options = ReadOptions(argc, argv);
     std::cout << "soak: seed " << options.seed << std::endl;
-    std::mt19937 random(options.seed);
-    HangWatch watch(options);
-    const Clock::time_point end = Clock::now() + std::chrono::seconds(options.seconds);
-    SoakFiles files;
-    std::unique_ptr<ProgramDriver> program = StartProgram(files);
-    HistoryMirror mirror(options.log);
-    mirror.Start(program->WorkingDirectory());
-    std::deque<std::string> recent;
-    long step = 0;
-    long runs = 1;
-    long lastEnd = -1;  // the step in which the program last ended
-    ViewCheck viewCheck;
-    for (; step < options.steps && (options.seconds == 0 || Clock::now() < end); ++step) {
-        watch.StepStarted(step);
-        SoakUser user(*program, random);
-        recent.push_back(user.Step());
-        if (options.trace) std::cerr << step << ": " << recent.back() << "  [front: " << FrontTitle(*program) << "]\n";
-        if (recent.size() > 12) recent.pop_front();
-        if (const std::string broken = BrokenInvariant(*program); !broken.empty()) {
-            return Fail(options, step, broken, recent);
-        }
-        if (const std::string broken = files.Broken(); !broken.empty()) return Fail(options, step, broken, recent);
-        if (const std::string broken = mirror.TakeBroken(); !broken.empty()) return Fail(options, step, broken, recent);
-        viewCheck.StepTaken(*program);
-        if (!program->Finished()) {
-            bool compared = false;
-            if (const std::string differs = viewCheck.Check(*program, compared); !differs.empty()) {
-                return Fail(options, step, differs, recent);
-            }
-            if (options.trace && compared) std::cerr << step << ": the view shows what a fresh redraw shows\n";
-        }
-        if (program->Finished()) {
-            const int status = program->Finish();
-            // A signal ended it (the recovery test sent it): so ends the soak.
-            if (TerminationSignals::Requested()) return status;
-            if (status != 0) {
-                return Fail(options, step, "the program ended with status " + std::to_string(status), recent);
-            }
-            // The old program goes first: its driver puts the working directory back as it
-            // found it, which must not happen under the new one.
-            mirror.Stop();
-            program.reset();
-            program = StartProgram(files);
-            mirror.Start(program->WorkingDirectory());
-            viewCheck.Restarted();
-            ++runs;
-            lastEnd = step;
-        }
-    }
-    watch.StepStarted(step);
-    if (step > 0 && lastEnd == step - 1) {
-        // A program started anew holds an empty board: saving it would prove nothing.
-        std::cout << "soak: the program ended in the last step, " << lastEnd
-                  << "; there was no board left to save and compare" << std::endl;
-    } else {
-        SoakUser user(*program, random);
-        if (const std::string difference = SaveAndCompare(*program, user); !difference.empty()) {
-            return Fail(options, step, difference, recent);
-        }
-        if (const std::string wrong = UndoAndRedoEverything(*program, user, mirror); !wrong.empty()) {
-            return Fail(options, step, wrong, recent);
-        }
-        if (const std::string broken = mirror.TakeBroken(); !broken.empty()) return Fail(options, step, broken, recent);
-    }
-    std::cout << "soak: " << step << " steps in " << runs << " runs, nothing broke" << std::endl;
-    return 0;
+    return Soak(options).Run();
 }

@@ -126,6 +126,11 @@ void DrivenSession::Click(int x, int y, std::uint16_t button)
     Release(x, y, button);
 }
 
+void DrivenSession::Wheel(int x, int y, int notches)
+{
+    Send(kit::Event::Wheel(x, y, notches));
+}
+
 void DrivenSession::CloseHostWindow()
 {
     Send(kit::Event::OfType(kit::kHostCloseEvent));

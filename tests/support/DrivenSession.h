@@ -41,6 +41,8 @@ public:
     void Press(int x, int y, std::uint16_t button = kit::kLeftButton);
     void Release(int x, int y, std::uint16_t button = kit::kLeftButton);
     void Click(int x, int y, std::uint16_t button = kit::kLeftButton);
+    // Turns the wheel with the pointer at (x, y): positive away from the user.
+    void Wheel(int x, int y, int notches);
     void CloseHostWindow();
     // Closes the desktop window and answers NO when asked "   Save Current PCB?".
     void QuitByDesktopWindow();

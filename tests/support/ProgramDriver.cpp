@@ -54,7 +54,7 @@ ProgramDriver::~ProgramDriver()
     Stop();
     std::error_code error;
     if (!previousDirectory_.empty()) std::filesystem::current_path(previousDirectory_, error);
-    if (!directory_.empty()) std::filesystem::remove_all(directory_, error);
+    if (!directory_.empty() && !keepDirectory_) std::filesystem::remove_all(directory_, error);
 }
 
 std::string ProgramDriver::ReadFile(const std::string& name) const
@@ -120,6 +120,12 @@ void ProgramDriver::MoveTo(int boardX, int boardY)
 {
     const kit::Point at = PixelOf(boardX, boardY);
     MoveMouse(at.x, at.y);
+}
+
+void ProgramDriver::WheelAt(int boardX, int boardY, int notches)
+{
+    const kit::Point at = PixelOf(boardX, boardY);
+    Wheel(at.x, at.y, notches);
 }
 
 int BoardObjectCount()

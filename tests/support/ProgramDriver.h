@@ -24,6 +24,9 @@ public:
     ~ProgramDriver() override;
 
     const std::filesystem::path& WorkingDirectory() const { return directory_; }
+    // Leaves the working directory and what the program wrote there when the driver goes,
+    // for a test in another process that reads it.
+    void KeepWorkingDirectory() { keepDirectory_ = true; }
     std::string ReadFile(const std::string& name) const;
     bool FileExists(const std::string& name) const;
 
@@ -34,6 +37,7 @@ public:
     void ReleaseAt(int boardX, int boardY, std::uint16_t button = kit::kLeftButton);
     void ClickAt(int boardX, int boardY, std::uint16_t button = kit::kLeftButton);
     void MoveTo(int boardX, int boardY);
+    void WheelAt(int boardX, int boardY, int notches);
 
     // --- What the program holds ----------------------------------------------------------------
     BoardView* View();                  // the current view, or null
@@ -45,4 +49,5 @@ private:
 
     std::filesystem::path previousDirectory_;
     std::filesystem::path directory_;
+    bool keepDirectory_ = false;
 };

@@ -7,12 +7,11 @@
 
 #include "tests/support/OddFiles.h"
 #include "tests/support/Subprocess.h"
+#include "tests/tools/ExportRun.h"
 #include "tests/tools/CoveredPixels.h"
 #include "tools/export/ExportOptions.h"
 
 namespace {
-
-const std::string kExport = std::string(VELDRIN_BINARY_DIR) + "/tools/export/veldrin-export";
 
 // A picture read back from a PNG file: its size and palette indices.
 struct Picture {
@@ -28,24 +27,7 @@ Picture ReadPng(const std::filesystem::path& path)
     return {png.width, png.height, std::move(png.bytes)};
 }
 
-class Export : public testing::Test {
-protected:
-    void SetUp() override { directory = MakeTemporaryDirectory(); }
-    void TearDown() override { std::filesystem::remove_all(directory); }
-
-    std::string Write(const std::string& name, const std::string& text)
-    {
-        std::ofstream(directory / name, std::ios::binary) << text;
-        return (directory / name).string();
-    }
-    CommandResult Run(std::vector<std::string> arguments)
-    {
-        arguments.insert(arguments.begin(), kExport);
-        return RunCommand(arguments, directory);
-    }
-
-    std::filesystem::path directory;
-};
+using Export = ExportRun;
 
 std::vector<std::string> FileNames(const std::filesystem::path& directory)
 {
@@ -63,7 +45,8 @@ TEST_F(Export, HelpDescribesEveryCommand)
     EXPECT_EQ(result.status, 0);
     for (const char* word :
          {"check", "png", "pcb", "fab", "gerber", "drill", "svg", "--view", "--layers", "--size", "--unit",
-          "--line-width", "--stack", "--mask-margin", "--legend-width"}) {
+          "--line-width", "--stack", "--mask-margin", "--legend-width", "drc", "--clearance", "--trace-width",
+          "--annular-ring", "--drill", "--hole-gap", "--edge", "--legend-over-pad", "--png"}) {
         EXPECT_NE(result.output.find(word), std::string::npos) << word;
     }
 }

@@ -3,35 +3,12 @@
 #include <algorithm>
 #include <climits>
 
+#include "model/BoardBounds.h"
 #include "model/Layers.h"
 #include "model/ObjectList.h"
 #include "view/BoardView.h"
 
 namespace {
-
-struct Box {
-    long left = LONG_MAX;
-    long bottom = LONG_MAX;
-    long right = LONG_MIN;
-    long top = LONG_MIN;
-    bool Empty() const { return left > right || bottom > top; }
-};
-
-Box BoundsOf(const ObjectList& list)
-{
-    Box box;
-    for (const BoardObject& object : list) {
-        std::int16_t lowX = 0, lowY = 0, highX = 0, highY = 0;
-        object.LowerLeft(lowX, lowY);
-        object.UpperRight(highX, highY);
-        if (lowX > highX || lowY > highY) continue;  // a component without members has no box
-        box.left = std::min<long>(box.left, lowX);
-        box.bottom = std::min<long>(box.bottom, lowY);
-        box.right = std::max<long>(box.right, highX);
-        box.top = std::max<long>(box.top, highY);
-    }
-    return box;
-}
 
 std::int16_t ClampToBoard(long value)
 {
@@ -42,10 +19,10 @@ std::int16_t ClampToBoard(long value)
 
 ViewWindow FitView(const ObjectList& list, int width, int height)
 {
-    const Box box = BoundsOf(list);
-    if (box.Empty()) return {};
-    const long spanX = std::max(box.right - box.left, 1L);
-    const long spanY = std::max(box.top - box.bottom, 1L);
+    const std::optional<BoardBox> box = BoundsOf(list);
+    if (!box) return {};
+    const long spanX = std::max<long>(box->right - box->left, 1);
+    const long spanY = std::max<long>(box->top - box->bottom, 1);
     const long margin = std::max(spanX, spanY) / 20 + 10;
     const long pixelsX = std::max(width - 1, 1);
     const long pixelsY = std::max(height - 1, 1);
@@ -59,13 +36,14 @@ ViewWindow FitView(const ObjectList& list, int width, int height)
     }
     extentX = std::min(extentX, long{SHRT_MAX});
     extentY = std::min(extentY, long{SHRT_MAX});
-    const long centreX = (box.left + box.right) / 2;
-    const long centreY = (box.bottom + box.top) / 2;
+    const long centreX = (long{box->left} + box->right) / 2;
+    const long centreY = (long{box->bottom} + box->top) / 2;
     return {ClampToBoard(centreX - extentX / 2), ClampToBoard(centreY - extentY / 2),
             static_cast<std::int16_t>(extentX), static_cast<std::int16_t>(extentY)};
 }
 
-void DrawBoardPicture(ObjectList& list, const ViewWindow& window, std::uint16_t layers, kit::Screen& picture)
+void DrawBoardPicture(ObjectList& list, const ViewWindow& window, std::uint16_t layers, kit::Screen& picture,
+                      const std::function<void(BoardView&)>& over)
 {
     BoardView view(picture, picture.Bounds());
     view.originX = window.originX;
@@ -80,6 +58,7 @@ void DrawBoardPicture(ObjectList& list, const ViewWindow& window, std::uint16_t 
     CurrentView = &view;
     VisibleLayers = layers;
     list.DrawAll();
+    if (over) over(view);
     VisibleLayers = previousLayers;
     CurrentView = previousView;
 }

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "kit/Screen.h"
 
+class BoardView;
 class ObjectList;
 
 struct ViewWindow {
@@ -20,5 +22,7 @@ struct ViewWindow {
 ViewWindow FitView(const ObjectList& list, int width, int height);
 
 // Draws the list with its own DrawAll through a detached view on `picture`, with the
-// given view and visible layers.
-void DrawBoardPicture(ObjectList& list, const ViewWindow& view, std::uint16_t layers, kit::Screen& picture);
+// given view and visible layers; then `over`, when given, draws what it will over the board
+// through the same view.
+void DrawBoardPicture(ObjectList& list, const ViewWindow& view, std::uint16_t layers, kit::Screen& picture,
+                      const std::function<void(BoardView&)>& over = {});

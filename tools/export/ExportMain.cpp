@@ -17,6 +17,7 @@
 #include "model/ObjectList.h"
 #include "tools/export/BoardPicture.h"
 #include "tools/export/BoardProblems.h"
+#include "tools/export/DesignRuleReport.h"
 #include "tools/export/ExportOptions.h"
 #include "tools/export/FabricationFiles.h"
 #include "tools/export/ObjectCounts.h"
@@ -30,6 +31,9 @@ constexpr int kClean = 0;
 constexpr int kReaderError = 1;
 constexpr int kCannotOpen = 2;
 constexpr int kCannotMake = 3;
+// The design-rule check's own: problems found, and a board that cannot be checked.
+constexpr int kProblemsFound = 1;
+constexpr int kCannotCheck = 2;
 
 // The board lives until the program ends, as the editor's does: taking apart a board of
 // many thousand objects only to end the process would cost time for nothing. It is built in
@@ -166,6 +170,23 @@ std::optional<LayerStack> StackOf(const ExportOptions& options)
     return stack;
 }
 
+// The design-rule check: only a board read whole, without a message from the reader, is
+// checked, since a check of part of a board would pass what the rest of it breaks.
+int RunDesignRuleCheck(ObjectList& board, const LayerStack& stack, const ExportOptions& options, int status)
+{
+    if (status != kClean || ParserMessageCount() > 0) {
+        std::cerr << "veldrin-export: " << options.input << ": the board could not be read whole; nothing is checked\n";
+        return kCannotCheck;
+    }
+    const CheckResult result = CheckDesignRules(board, stack, RulesOf(options));
+    PrintCheck(result, std::cout);
+    if (options.picture && !WriteMarkedPicture(board, result, options, *options.picture)) {
+        std::cerr << "veldrin-export: cannot write " << *options.picture << ": " << std::strerror(errno) << "\n";
+        return kCannotCheck;
+    }
+    return result.problems.empty() ? kClean : kProblemsFound;
+}
+
 int Run(const ExportOptions& options)
 {
     // A wrong stack is told before a large board is read.
@@ -201,6 +222,8 @@ int Run(const ExportOptions& options)
         return RunFabrication(board, *stack, options, status);
     case ExportCommand::Svg:
         return WriteOutput(options.output, SvgPicture(board, options.layers, *stack)) ? status : kCannotOpen;
+    case ExportCommand::Drc:
+        return RunDesignRuleCheck(board, *stack, options, status);
     case ExportCommand::Help:
         break;
     }

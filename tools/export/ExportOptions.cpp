@@ -15,6 +15,10 @@ const char* const kExportUsage =
     "                          [--line-width N] [--mask-margin N] [--legend-width N]\n"
     "       veldrin-export drill BOARD.PCB OUT.drl [--stack FILE] [--unit mil|mm|inch]\n"
     "       veldrin-export svg BOARD.PCB OUT.svg [--stack FILE] [--layers MASK]\n"
+    "       veldrin-export drc BOARD.PCB [--clearance N] [--trace-width N] [--annular-ring N]\n"
+    "                          [--drill N] [--hole-gap N] [--edge N] [--legend-over-pad on|off]\n"
+    "                          [--stack FILE] [--unit mil|mm|inch] [--line-width N] [--legend-width N]\n"
+    "                          [--png OUT.png] [--view X Y W H] [--size WxH]\n"
     "       veldrin-export --help\n"
     "\n"
     "  check  reads the board, prints the reader's messages, then one line per object\n"
@@ -38,6 +42,14 @@ const char* const kExportUsage =
     "         (OUT-NPTH.drl), a tool per hole diameter.\n"
     "  svg    draws the board as a vector picture in the layer colours, each plated pad\n"
     "         on every copper layer as the board is made.\n"
+    "  drc    checks the design rules on the board as made with the stack: one line per\n"
+    "         problem (rule, place, layer, measured and required), by layer, then y, then x,\n"
+    "         then a summary. In board units, 0 or more: --clearance between copper of\n"
+    "         different nets (default 6 mil), --trace-width (6 mil), --annular-ring (7 mil),\n"
+    "         --drill (13 mil), --hole-gap between holes (10 mil), --edge from copper to the\n"
+    "         outline (15 mil); --legend-over-pad off leaves out that warning. --png writes\n"
+    "         the board as png does with every problem marked.\n"
+    "         Status: 0 no problem, 1 problems, 2 the board cannot be checked.\n"
     "\n"
     "  --stack names a layer stack file (default: 1 top copper, 2 bottom copper, 5 bottom\n"
     "  legend, 6 top legend, 7 outline). --unit says what one board unit is (default\n"
@@ -111,6 +123,12 @@ constexpr LengthOption kLengthOptions[] = {
     {"--line-width", false, &ExportOptions::lineWidth, "--line-width takes a positive number of board units"},
     {"--legend-width", false, &ExportOptions::legendWidth, "--legend-width takes a positive number of board units"},
     {"--mask-margin", true, &ExportOptions::maskMargin, "--mask-margin takes a number of board units from 0"},
+    {"--clearance", true, &ExportOptions::clearance, "--clearance takes a number of board units from 0"},
+    {"--trace-width", true, &ExportOptions::traceWidth, "--trace-width takes a number of board units from 0"},
+    {"--annular-ring", true, &ExportOptions::annularRing, "--annular-ring takes a number of board units from 0"},
+    {"--drill", true, &ExportOptions::drill, "--drill takes a number of board units from 0"},
+    {"--hole-gap", true, &ExportOptions::holeGap, "--hole-gap takes a number of board units from 0"},
+    {"--edge", true, &ExportOptions::edge, "--edge takes a number of board units from 0"},
 };
 
 const LengthOption* LengthOptionNamed(std::string_view name)
@@ -168,6 +186,15 @@ bool ParseCommandOptions(const std::vector<std::string>& rest, const std::vector
             }
         } else if (option == "--stack" && left >= 1) {
             options.stackFile = rest[++i];
+        } else if (option == "--png" && left >= 1) {
+            options.picture = rest[++i];
+        } else if (option == "--legend-over-pad" && left >= 1) {
+            const std::string& answer = rest[++i];
+            if (answer != "on" && answer != "off") {
+                error = "--legend-over-pad takes on or off";
+                return false;
+            }
+            options.legendOverPad = answer == "on";
         } else {
             error = "unknown or incomplete option: " + option;
             return false;
@@ -194,6 +221,11 @@ const std::vector<CommandForm> kCommandForms = {
      2},
     {"drill", ExportCommand::Drill, {"--stack", "--unit"}, 2},
     {"svg", ExportCommand::Svg, {"--stack", "--layers"}, 2},
+    {"drc",
+     ExportCommand::Drc,
+     {"--clearance", "--trace-width", "--annular-ring", "--drill", "--hole-gap", "--edge", "--legend-over-pad",
+      "--stack", "--unit", "--line-width", "--legend-width", "--png", "--view", "--size"},
+     1},
 };
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "tools/export/BoardPicture.h"
 #include "tools/export/OutputUnits.h"
 
-enum class ExportCommand { Help, Check, Png, Pcb, Gerber, Drill, Svg, Fab };
+enum class ExportCommand { Help, Check, Png, Pcb, Gerber, Drill, Svg, Fab, Drc };
 
 struct ExportOptions {
     ExportCommand command = ExportCommand::Help;
@@ -24,6 +24,15 @@ struct ExportOptions {
     std::optional<double> maskMargin;     // board units; none: the default solder mask margin
     std::optional<double> legendWidth;    // board units; none: the default narrowest legend stroke
     std::optional<std::string> stackFile; // none: the default layer stack
+    // The design-rule check's limits in board units; none: the default.
+    std::optional<double> clearance;
+    std::optional<double> traceWidth;
+    std::optional<double> annularRing;
+    std::optional<double> drill;
+    std::optional<double> holeGap;
+    std::optional<double> edge;
+    bool legendOverPad = true;
+    std::optional<std::string> picture;   // drc: the board with its problems marked, as a PNG
 };
 
 // The options, or none with `error` saying what is wrong.

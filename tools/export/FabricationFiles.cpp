@@ -21,24 +21,11 @@ Widths WidthsOf(const FabricationSettings& settings)
             settings.legendWidth.value_or(BoardUnitsFromMils(kDefaultLegendWidthMils, settings.unit))};
 }
 
-// A trace is drawn at its width (one without a width like a line), a line at the line width,
-// a text stroke at its exact fraction of the text's size.
-double StrokeWidth(const Stroke& stroke, double lineWidth)
-{
-    switch (stroke.kind) {
-    case StrokeKind::Trace: return stroke.size > 0 ? stroke.size : lineWidth;
-    case StrokeKind::Text: return stroke.size * kTextStrokeFraction;
-    case StrokeKind::Line: break;
-    }
-    return lineWidth;
-}
-
 // Draws the strokes, none narrower than `narrowest`; a text without a size draws nothing.
 void DrawStrokes(GerberFilm& film, const std::vector<Stroke>& strokes, double lineWidth, double narrowest = 0)
 {
     for (const Stroke& stroke : strokes) {
-        if (stroke.kind == StrokeKind::Text && stroke.size <= 0) continue;
-        film.Draw(stroke.from, stroke.to, std::max(StrokeWidth(stroke, lineWidth), narrowest));
+        if (StrokeIsMade(stroke)) film.Draw(stroke.from, stroke.to, MadeStrokeWidth(stroke, lineWidth, narrowest));
     }
 }
 

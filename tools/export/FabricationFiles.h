@@ -24,18 +24,13 @@
 #include <string_view>
 #include <vector>
 
+#include "fabrication/FilmWidths.h"
 #include "fabrication/MadeBoard.h"
 #include "tools/export/OutputUnits.h"
 
-// Lines have no width of their own: 10 mil is a common width for artwork lines that houses
-// make reliably.
-inline constexpr double kDefaultLineWidthMils = 10;
 // The solder mask opening reaches this far beyond each pad all round, so that a mask laid a
 // little off its place still leaves the whole pad bare: 2 mil is what houses register to.
 inline constexpr double kDefaultMaskMarginMils = 2;
-// Legend strokes narrower than this print broken or not at all; 6 mil is the narrowest
-// stroke houses print reliably.
-inline constexpr double kDefaultLegendWidthMils = 6;
 
 struct FabricationSettings {
     BoardUnit unit = BoardUnit::Mil;

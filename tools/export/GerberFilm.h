@@ -52,7 +52,3 @@ private:
     OutputUnit unit_;
     std::vector<Operation> operations_;
 };
-
-// The text's aperture on copper is this fraction of its size: the font's strokes lie on a
-// grid of a sixth of the size, so three quarters of one step keeps neighbouring strokes apart.
-inline constexpr double kTextStrokeFraction = 1.0 / 8.0;
