@@ -165,6 +165,11 @@ void RecoveryFile::KeepUp()
     }
 }
 
+void RecoveryFile::Wait()
+{
+    if (keeper_) keeper_->Finish();
+}
+
 void RecoveryFile::HandOverBoard()
 {
     if (!Board) return;

@@ -49,6 +49,8 @@ public:
     bool Start();
     // The idle work: keeps the file up with the board.
     void KeepUp();
+    // Waits until the file is as the last KeepUp asked.
+    void Wait();
     // A clean end: the file and the lock file go.
     void EndCleanly();
     // The end at a signal: the file holds the board unless it is saved.
