@@ -291,4 +291,22 @@ inline std::string WaitingCaseName(const testing::TestParamInfo<std::tuple<Waiti
     return std::get<0>(info.param).name + "By" + EndingName(std::get<1>(info.param));
 }
 
+// Takes the object that the click at `p` offers first.
+inline void Take(EditSession& program, Point p)
+{
+    program.Click(p);
+    ASSERT_EQ(program.StatusText(), " Select? ");
+    program.Click(p);
+}
+
+// Declines the component under `p` and takes its member there.
+inline void TakeMember(EditSession& program, Point p)
+{
+    program.Click(p);
+    ASSERT_EQ(program.StatusText(), "Select? ");
+    program.Right(p);
+    ASSERT_EQ(program.StatusText(), " Select? ");
+    program.Click(p);
+}
+
 }  // namespace edit_test

@@ -74,6 +74,19 @@ std::string QuestionShown(ProgramDriver& program)
 
 // --- Keeping the file ---------------------------------------------------------------------------------
 
+// A hole drawn by a second editor in the directory goes into that editor's own recovery
+// file; then it quits.
+void DrawAHoleKeptInTheSecondFileAndQuit(ProgramDriver& program)
+{
+    program.ChooseMenu(" ~Draw ", "~Hole");
+    program.ClickAt(500, 500);
+    program.ClickAt(2500, 2500, kit::kRightButton);
+    const std::string hole = FileText(BoardFile({Pin(3, {500, 500}, 30, 30, 30)}));
+    EXPECT_EQ(SettledContent(program.WorkingDirectory() / "VELDRIN2.REC", hole), hole);
+    program.QuitByDesktopWindow();
+    EXPECT_EQ(program.Finish(), 0);
+}
+
 TEST(RecoveryFile, HoldsTheBoardAfterEachChangeWhileItIsNotSavedAndGoesAtACleanEnd)
 {
     UndoSession program;
@@ -182,13 +195,7 @@ TEST_P(UnreadableRecovery, IsReportedAndKeptAndNeverUsed)
     program.Key(kit::keys::kEnter);
     EXPECT_EQ(BoardObjectCount(), 0);
     // This run keeps its own board in the next file.
-    program.ChooseMenu(" ~Draw ", "~Hole");
-    program.ClickAt(500, 500);
-    program.ClickAt(2500, 2500, kit::kRightButton);
-    const std::string hole = FileText(BoardFile({Pin(3, {500, 500}, 30, 30, 30)}));
-    EXPECT_EQ(SettledContent(program.WorkingDirectory() / "VELDRIN2.REC", hole), hole);
-    program.QuitByDesktopWindow();
-    EXPECT_EQ(program.Finish(), 0);
+    DrawAHoleKeptInTheSecondFileAndQuit(program);
     EXPECT_TRUE(fs::exists(recovery));
     if (!kept.empty()) {
         EXPECT_EQ(ReadWholeFile(recovery), kept);
@@ -212,13 +219,7 @@ TEST(RecoveryFile, OneWhoseEditorStillRunsIsLeftAlone)
     ASSERT_TRUE(otherEditor.has_value());
     ASSERT_TRUE(IntroShown(program)) << "nothing offered";
     program.Key(kit::keys::kEnter);
-    program.ChooseMenu(" ~Draw ", "~Hole");
-    program.ClickAt(500, 500);
-    program.ClickAt(2500, 2500, kit::kRightButton);
-    const std::string hole = FileText(BoardFile({Pin(3, {500, 500}, 30, 30, 30)}));
-    EXPECT_EQ(SettledContent(program.WorkingDirectory() / "VELDRIN2.REC", hole), hole);
-    program.QuitByDesktopWindow();
-    EXPECT_EQ(program.Finish(), 0);
+    DrawAHoleKeptInTheSecondFileAndQuit(program);
     EXPECT_EQ(ReadWholeFile(program.WorkingDirectory() / kRecovery), theirs);
     EXPECT_TRUE(fs::exists(program.WorkingDirectory() / kLock)) << "the other editor's lock stays";
 }

@@ -23,24 +23,6 @@ constexpr int kPlaceComponent = 2, kSaveComponent = 3, kDisassemble = 4, kPlaceP
 
 constexpr Point kEmpty{2500, 2500};
 
-// Takes the object that the click at `p` offers first.
-void Take(UndoSession& program, Point p)
-{
-    program.Click(p);
-    ASSERT_EQ(program.StatusText(), " Select? ");
-    program.Click(p);
-}
-
-// Declines the component under `p` and takes its member there.
-void TakeMember(UndoSession& program, Point p)
-{
-    program.Click(p);
-    ASSERT_EQ(program.StatusText(), "Select? ");
-    program.Right(p);
-    ASSERT_EQ(program.StatusText(), " Select? ");
-    program.Click(p);
-}
-
 // FROM (100, 100) and TO (600, 200): an offset of (500, 100).
 void FromTo(UndoSession& program)
 {
