@@ -124,6 +124,8 @@ std::unique_ptr<ProgramDriver> StartProgram(SoakFiles& files)
 {
     auto program = std::make_unique<ProgramDriver>(std::vector<std::string>{},
                                                    [&](const std::filesystem::path& d) { files.Prepare(d); });
+    // A signal sent to end the soak must not set the program going while a check reads it.
+    program->HoldWakes(true);
     program->Key(kit::keys::kEnter);  // the intro
     return program;
 }
@@ -284,7 +286,8 @@ private:
     // files the program wrote for the test to read.
     int EndAtSignal()
     {
-        // The program may still be on its way to the end.
+        // The program may still be on its way to the end, or wait for the wake held back.
+        program_->HoldWakes(false);
         const Clock::time_point due = Clock::now() + std::chrono::seconds(30);
         while (!program_->Finished() && Clock::now() < due) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         program_->KeepWorkingDirectory();
