@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "app/HistoryKeys.h"
 #include "boardwindow/ViewNavigation.h"
 #include "commands/CheckCommands.h"
 #include "commands/ComponentCommands.h"
@@ -48,7 +49,7 @@ void InstallComponentKeys(kit::WindowManager& windows, const kit::Window* positi
     // in front (as right after start-up) they reach the current view from here. Other
     // windows (the Layer Menu, a help text) keep them from the view.
     windows.SetUnclaimedKeys([&windows, positionWindow](const kit::Event& event) {
-        if (RunComponentKey(event)) return true;
+        if (RunComponentKey(event) || RunHistoryKey(event)) return true;
         return windows.Current() == positionWindow && CurrentView && NavigationKey(*CurrentView, event.rawCode);
     });
 }

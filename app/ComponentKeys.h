@@ -10,6 +10,7 @@
 //
 //   F9 Check the board                           F10 Next problem
 //
+// and the history's (app/HistoryKeys.h): Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo.
 // Each runs through the command runner like a menu item.
 #pragma once
 

@@ -9,10 +9,14 @@
 #include "app/ComponentKeys.h"
 #include "app/HelpFile.h"
 #include "app/MenuBar.h"
+#include "app/RecoveryFile.h"
+#include "app/TerminationSignals.h"
 #include "boardwindow/BoardWindow.h"
+#include "boardwindow/Redraw.h"
 #include "commands/FileCommands.h"
 #include "view/CommandRunner.h"
 #include "dialogs/Dialogs.h"
+#include "history/BoardHistory.h"
 #include "kit/Desktop.h"
 #include "kit/ErrorSystem.h"
 #include "kit/EventManager.h"
@@ -31,7 +35,10 @@
 
 namespace {
 
+// The board and its history live until the next run starts (tests run several in one
+// process and look at the board afterwards); the history goes first.
 std::unique_ptr<ObjectList> theBoard;
+std::unique_ptr<BoardHistory> theHistory;
 
 // Every run starts from the built-in values, also when an earlier run in this process
 // changed them.
@@ -41,8 +48,28 @@ void StartFresh()
     CurrentLayer = 3;
     VisibleLayers = 0xFFFF;
     Board = nullptr;
+    History = nullptr;
     CurrentView = nullptr;
 }
+
+// The program's work between events: ending at a signal's request, and keeping the
+// recovery file up with the board. It lives for as long as the run's window system.
+class IdleWork {
+public:
+    IdleWork(kit::Desktop& desktop, RecoveryFile& recovery) : desktop_(desktop)
+    {
+        desktop_.events.SetIdleAction([&desktop, &recovery] {
+            if (TerminationSignals::Requested()) desktop.loops.Exit();
+            recovery.KeepUp();
+        });
+    }
+    ~IdleWork() { desktop_.events.SetIdleAction(nullptr); }
+    IdleWork(const IdleWork&) = delete;
+    IdleWork& operator=(const IdleWork&) = delete;
+
+private:
+    kit::Desktop& desktop_;
+};
 
 // The full path of the working directory, however long.
 std::string WorkingDirectory()
@@ -123,10 +150,11 @@ int RunVeldrin(const std::vector<std::string>& arguments, kit::Backend& backend)
     }
     session.Start();
 
-    // The board lives until the process ends; the next run (tests run several in one
-    // process) starts with a new one.
+    theHistory.reset();
     theBoard = std::make_unique<ObjectList>();
     Board = theBoard.get();
+    theHistory = std::make_unique<BoardHistory>(*theBoard);
+    History = theHistory.get();
     textEditor = TextDialog;
 
     kit::WindowManager& windows = session.Windows();
@@ -143,17 +171,28 @@ int RunVeldrin(const std::vector<std::string>& arguments, kit::Backend& backend)
     windows.Add(position);
     InstallComponentKeys(windows, position);
 
+    RecoveryFile recovery(WorkingDirectory(), *History);
+    const TerminationSignals signals([&backend] { backend.Wake(); });
+    const IdleWork idle(*kit::CurrentDesktop(), recovery);
+
+    const bool recovered = recovery.Start();
+    if (recovered) Redraw(CurrentView);
     if (arguments.size() >= 2) {
         const std::string& path = arguments.back();
         settings.pcbDirectory = DirectoryOf(path);
-        if (!LoadBoardFile(path)) ErrorDialog("Error loading file.");
-    } else {
+        if (!recovered && !LoadBoardFile(path)) ErrorDialog("Error loading file.");
+    } else if (!recovered) {
         kit::Event event;
         IntroDialog(nullptr, event, 0);
     }
     StatusLine(CurrentView, " Ready.");
 
     kit::RunMainLoop();
+    if (TerminationSignals::Requested()) {
+        recovery.EndAtSignal();
+    } else {
+        recovery.EndCleanly();
+    }
     WriteConfiguration();
     return 0;
 }

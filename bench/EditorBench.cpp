@@ -1,17 +1,10 @@
-// The editor's own actions on two big boards, each through the functions its commands
-// call, on a headless window system with one core's worth of work per action: do they
-// answer within one frame (16 ms) on a board ten times the large shared board, and within
-// 100 ms on a million objects? The board shows in a maximised board window whose view is
-// fitted to the whole board, as the user sees it before acting.
-//
-//   Tiled    the large shared board (20,056 objects) repeated in a grid of 5 x 2 tiles,
-//            200,560 objects over 20,000 x 6,000 units, each tile in file order;
-//   Million  a synthetic board of 1,000,000 objects spread over the board area
-//            (11,000 x 8,000 units), in no order at all.
-//
-// Each board is made once, written to a temporary file and read from there, as the user
-// would open it. Loading comes first, so that its peak-memory counter is the load's and not
-// that of an action measured before it.
+// The editor's own actions on two big boards (BigBoards.h: Tiled and Million), each through
+// the functions its commands call, on a headless window system with one core's worth of
+// work per action: do they answer within one frame (16 ms) on a board ten times the large
+// shared board, and within 100 ms on a million objects? The board shows in a maximised
+// board window whose view is fitted to the whole board, as the user sees it before acting.
+// Loading comes first, so that its peak-memory counter is the load's and not that of an
+// action measured before it.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <sys/resource.h>
@@ -28,6 +21,7 @@
 #include <vector>
 
 #include "app/Program.h"
+#include "bench/BigBoards.h"
 #include "bench/ModelBoards.h"
 #include "boardwindow/BoardWindow.h"
 #include "boardwindow/Redraw.h"
@@ -48,200 +42,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-enum class BigBoard { Tiled, Million };
-
-constexpr int kTileColumns = 5;
-constexpr int kTileRows = 2;
-constexpr std::int16_t kTileStepX = 4000;  // the large board spans 3,928 x 2,868 units
-constexpr std::int16_t kTileStepY = 3000;
-constexpr int kMillion = 1000000;
-
-std::filesystem::path LargeBoardPath()
-{
-    return std::filesystem::path(VELDRIN_SHARED_BOARDS) / "large.pcb";
-}
-
-// Copies of every object of `source` (members and all, in the source's order) onto the
-// Board, moved by (dx, dy).
-void AddTile(const ObjectList& source, std::int16_t dx, std::int16_t dy)
-{
-    std::vector<BoardObject*> objects;
-    for (BoardObject& object : source) objects.push_back(&object);
-    // Each copy goes to the front, so copying from the back keeps the source's order.
-    for (auto object = objects.rbegin(); object != objects.rend(); ++object) (*object)->CopyBy(dx, dy);
-}
-
-std::string TiledBoardFile()
-{
-    ObjectList large;
-    if (ReadBoardFile(LargeBoardPath().string(), large).parseErrors != 0) return {};
-    ObjectList tiled;
-    const BoardInUse inUse(tiled);
-    for (int row = 0; row < kTileRows; ++row) {
-        for (int column = 0; column < kTileColumns; ++column) {
-            AddTile(large, static_cast<std::int16_t>(column * kTileStepX), static_cast<std::int16_t>(row * kTileStepY));
-        }
-    }
-    MemorySink sink;
-    WriteBoard(sink, tiled);
-    return std::string(sink.Text());
-}
-
-std::string MillionBoardFile()
-{
-    ObjectList board;
-    FillSyntheticBoard(board, kMillion);
-    MemorySink sink;
-    WriteBoard(sink, board);
-    return std::string(sink.Text());
-}
-
-// The boards' files in a temporary directory, each written the first time it is asked for
-// and taken away when the program ends. None when the shared boards are absent.
-class BoardFiles {
-public:
-    BoardFiles() : directory_(MakeTemporaryDirectory()) {}
-    ~BoardFiles() { std::filesystem::remove_all(directory_); }
-    BoardFiles(const BoardFiles&) = delete;
-    BoardFiles& operator=(const BoardFiles&) = delete;
-
-    std::optional<std::filesystem::path> PathOf(BigBoard which)
-    {
-        const auto known = paths_.find(which);
-        if (known != paths_.end()) return known->second;
-        std::optional<std::filesystem::path> path;
-        const std::string text = which == BigBoard::Tiled ? TiledBoardFile() : MillionBoardFile();
-        if (!text.empty()) {
-            path = directory_ / (which == BigBoard::Tiled ? "TILED.PCB" : "MILLION.PCB");
-            WriteWholeFile(*path, text);
-        }
-        paths_[which] = path;
-        return path;
-    }
-
-private:
-    std::filesystem::path directory_;
-    std::map<BigBoard, std::optional<std::filesystem::path>> paths_;
-};
-
-std::optional<std::filesystem::path> BoardPath(benchmark::State& state, BigBoard which)
-{
-    static BoardFiles files;
-    std::optional<std::filesystem::path> path = files.PathOf(which);
-    if (!path) state.SkipWithError("the shared boards are absent");
-    return path;
-}
-
-// The highest resident size this process has had so far.
-double PeakResidentMiB()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // Linux counts in KiB
-}
-
-std::size_t CountOf(const ObjectList& list)
-{
-    return static_cast<std::size_t>(std::distance(list.begin(), list.end()));
-}
-
-// Destroys every object without drawing: taking the front each time keeps it linear.
-void EmptyList(ObjectList& list)
-{
-    while (!list.Empty()) list.Remove(list.Front());
-}
-
-// Destroys the objects put in front of `oldFront`: copies made since it was the front.
-std::size_t RemoveNewerThan(ObjectList& list, const BoardObject* oldFront)
-{
-    std::size_t removed = 0;
-    for (; list.Front() != oldFront; ++removed) list.Remove(list.Front());
-    return removed;
-}
-
-void SetMapping(BoardView& view, const ViewWindow& mapping)
-{
-    view.originX = mapping.originX;
-    view.originY = mapping.originY;
-    view.extentX = mapping.extentX;
-    view.extentY = mapping.extentY;
-}
-
-BoardBox Shifted(const BoardBox& box, std::int16_t dx, std::int16_t dy)
-{
-    return {Wrap(box.left + dx), Wrap(box.bottom + dy), Wrap(box.right + dx), Wrap(box.top + dy)};
-}
-
-// --- The scene every action starts from -----------------------------------------------------
-
-class BoardScene {
-public:
-    // Loads the board and shows it whole; false, with the benchmark skipped, when the board
-    // is absent or does not read cleanly.
-    bool Open(benchmark::State& state, BigBoard which)
-    {
-        path_ = BoardPath(state, which);
-        if (!path_) return false;
-        if (!Reload()) {
-            state.SkipWithError("the board did not read cleanly");
-            return false;
-        }
-        BoardWindow* window = system.windows.Add(std::make_unique<BoardWindow>());
-        window->Maximize();
-        view_ = &window->View();
-        const kit::Rect region = view_->ViewRegion();
-        wholeBoard_ = FitView(board, region.Width(), region.Height());
-        SetMapping(*view_, wholeBoard_);
-        view_->clipRegion = region;
-        // Objects draw on the current view, which the view becomes at its first event.
-        CurrentView = view_;
-        Redraw(view_);
-        return true;
-    }
-
-    // The board as the file holds it, whatever was done to it.
-    bool Reload()
-    {
-        EmptyList(board);
-        const ReadResult read = ReadBoardFile(path_->string(), board);
-        return read.opened && read.parseErrors == 0;
-    }
-
-    BoardWindowView& View() { return *view_; }
-    const ViewWindow& WholeBoard() const { return wholeBoard_; }
-
-    // The board rectangle the whole view shows: a block dragged open around everything.
-    BoardBox ShownArea() const
-    {
-        return {wholeBoard_.originX, wholeBoard_.originY, Wrap(wholeBoard_.originX + wholeBoard_.extentX),
-                Wrap(wholeBoard_.originY + wholeBoard_.extentY)};
-    }
-
-    // The lower-left quarter of the shown area.
-    BoardBox Quarter() const
-    {
-        const BoardBox area = ShownArea();
-        return {area.left, area.bottom, Wrap(area.left + (area.right - area.left) / 2),
-                Wrap(area.bottom + (area.top - area.bottom) / 2)};
-    }
-
-    // The view's middle pixel: a place on the view where the user answers questions.
-    kit::Point MiddleOfView() const
-    {
-        const kit::Rect region = view_->ViewRegion();
-        return {(region.left + region.right) / 2, (region.top + region.bottom) / 2};
-    }
-
-    HeadlessDesktop system;
-    ObjectList board;
-
-private:
-    BoardInUse inUse_{board};
-    std::optional<std::filesystem::path> path_;
-    BoardWindowView* view_ = nullptr;
-    ViewWindow wholeBoard_;
-};
 
 // --- Loading and start-up -----------------------------------------------------------------------
 

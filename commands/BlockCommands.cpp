@@ -5,6 +5,8 @@
 #include "commands/Interaction.h"
 #include "commands/RubberBand.h"
 #include "dialogs/Dialogs.h"
+#include "history/BoardEdits.h"
+#include "history/BoardHistory.h"
 #include "model/BoardUnits.h"
 #include "model/ObjectList.h"
 #include "view/StandingFigure.h"
@@ -174,7 +176,8 @@ void BlockDeleteCommand()
         } else {
             WaitForRelease();
             LetGoOfBlock();
-            Board->DeleteInside(block->x1, block->y1, block->x2, block->y2);
+            const EditStep step("Block Delete");
+            DeleteBlock(block->x1, block->y1, block->x2, block->y2);
         }
     }
     End();
@@ -183,14 +186,16 @@ void BlockDeleteCommand()
 void BlockMoveCommand()
 {
     ActOnBlockByOffset(kMovePoints, [](const Block& block, Offset offset) {
-        Board->MoveInside(block.x1, block.y1, block.x2, block.y2, offset.dx, offset.dy);
+        const EditStep step("Block Move");
+        MoveBlock(block.x1, block.y1, block.x2, block.y2, offset.dx, offset.dy);
     });
 }
 
 void BlockCopyCommand()
 {
     ActOnBlockByOffset(kCopyPoints, [](const Block& block, Offset offset) {
-        Board->CopyInside(block.x1, block.y1, block.x2, block.y2, offset.dx, offset.dy);
+        const EditStep step("Block Copy");
+        CopyBlock(block.x1, block.y1, block.x2, block.y2, offset.dx, offset.dy);
     });
 }
 
@@ -209,8 +214,11 @@ void BlockRotateCommand()
         }
         const TurnCentre turn = TurnAbout(centre.x, centre.y);
         LetGoOfBlock();
-        const std::optional<BoardBox> turned =
-            Board->RotateInside(block->x1, block->y1, block->x2, block->y2, turn.a, turn.b);
+        std::optional<BoardBox> turned;
+        {
+            const EditStep step("Block Rotate");
+            turned = RotateBlock(block->x1, block->y1, block->x2, block->y2, turn.a, turn.b);
+        }
         block = Turned(*block, turn, turned);
         WaitForRelease();
         if (!HighlightBlock(*block)) block = SelectBlock();

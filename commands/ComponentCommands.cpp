@@ -1,6 +1,7 @@
 #include "commands/ComponentCommands.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "boardwindow/Redraw.h"
@@ -9,6 +10,9 @@
 #include "dialogs/Dialogs.h"
 #include "files/BoardFile.h"
 #include "files/BoardParser.h"
+#include "history/BoardEdits.h"
+#include "history/BoardHistory.h"
+#include "history/ObjectPlaces.h"
 #include "kit/ErrorSystem.h"
 #include "model/BoardUnits.h"
 #include "model/ComplexObject.h"
@@ -40,42 +44,29 @@ bool MayWrapBoard()
     return false;
 }
 
-// Takes every object off the Board, from the front, into a new component "PART" with its
-// reference point at (0, 0), which then is the one object of the Board.
-ComplexObject& GatherBoard()
-{
-    auto part = std::make_unique<ComplexObject>(0, 0);
-    part->SetName("PART");
-    while (!Board->Empty()) part->AddMember(Board->Remove(Board->Front()));
-    ComplexObject& gathered = *part;
-    Board->Add(std::move(part));
-    return gathered;
-}
-
-// Puts the component's members back onto the Board as the separate objects they were, in
-// their old order, and drops the emptied component.
-void Scatter(ComplexObject& part)
-{
-    const std::unique_ptr<BoardObject> emptied = Board->Remove(&part);
-    ObjectList& members = *part.Members();
-    while (!members.Empty()) Board->Add(members.Remove(members.Front()));
-}
-
-// Saves the whole board as a component whose reference point is `reference`: the file
-// gives the members relative to it. On screen the drawing stays where it was. A board that
-// is left while the file window shows (the program closing, say) keeps its objects as they
-// were, since no component came of it.
+// Saves the whole board as a component "PART" whose reference point is `reference`: the
+// file gives the members relative to it. On screen the drawing stays where it was, now one
+// component, which is one step of the history. A board that is left while the file window
+// shows (the program closing, say) keeps its objects as they were, since no component came
+// of it; the step stays open until then.
 void SaveBoardAsComponent(const PickedPoint& reference)
 {
     if (!Board) return;
-    ComplexObject& part = GatherBoard();
+    const EditStep step("Save Component");
+    auto made = std::make_unique<ComplexObject>(0, 0);
+    made->SetName("PART");
+    ComplexObject& part = GatherBoard(*Board, std::move(made));
     Board->Reshape(&part, [&reference](BoardObject& gathered) {
         gathered.SetPosition(reference.x, reference.y);
         gathered.MoveBy(Wrap(-reference.x), Wrap(-reference.y));
     });
     SaveComponent();
     Board->Reshape(&part, [&reference](BoardObject& gathered) { gathered.MoveBy(reference.x, reference.y); });
-    if (Interrupted()) Scatter(part);
+    if (Interrupted()) {
+        ScatterComponent(*Board, part);
+    } else {
+        RecordGathered(part);
+    }
     // The windows uncovered while the file window showed were repainted with the drawing
     // moved to the origin.
     Redraw(CurrentView);
@@ -83,21 +74,12 @@ void SaveBoardAsComponent(const PickedPoint& reference)
 
 // --- Place component -------------------------------------------------------------------------
 
-// Loads a component file; the object read last (the Board's new front), or none when
-// nothing came onto the Board.
-BoardObject* LoadedComponent()
-{
-    if (!Board) return nullptr;
-    const BoardObject* frontBefore = Board->Front();
-    if (!LoadComponent()) return nullptr;
-    BoardObject* front = Board->Front();
-    return front != frontBefore ? front : nullptr;
-}
-
-// The loaded object goes with its reference point (at (0, 0) in the file) to the first
-// point; each further point gets a copy of the one placed last. The middle button places
-// nothing. A component never placed leaves the Board again.
-void PlaceCopies(BoardObject& loaded)
+// The loaded object (the Board's front, read in front of `frontBefore`) goes with its
+// reference point (at (0, 0) in the file) to the first point; each further point gets a
+// copy of the one placed last. The middle button places nothing. A component never placed
+// leaves the Board again. The loading step stays open until the first placement, which
+// ends it; each copy is a step of its own.
+void PlaceCopies(BoardObject& loaded, const BoardObject* frontBefore, std::optional<EditStep>& loading)
 {
     bool placed = false;
     PickedPoint last;
@@ -108,11 +90,14 @@ void PlaceCopies(BoardObject& loaded)
         if (!point.Left()) continue;
         if (!placed) {
             loaded.Erase();
-            Board->Reshape(&loaded, [&point](BoardObject& placed) { placed.MoveBy(point.x, point.y); });
+            RecordAddedInFront(frontBefore);
+            MoveObject(loaded, point.x, point.y);
             loaded.Draw();
+            loading.reset();
             placed = true;
         } else {
-            Board->Front()->CopyBy(Wrap(point.x - last.x), Wrap(point.y - last.y));
+            const EditStep step("Load Component");
+            CopyObject(*Board->Front(), Wrap(point.x - last.x), Wrap(point.y - last.y));
         }
         last = point;
         // A button held down while the mouse moves would place copy upon copy.
@@ -120,20 +105,10 @@ void PlaceCopies(BoardObject& loaded)
     }
     if (!placed) {
         Board->Remove(&loaded);
+        // Whatever else the file held stays, as the step.
+        RecordAddedInFront(frontBefore);
         Redraw(CurrentView);
     }
-}
-
-// --- Explode ---------------------------------------------------------------------------------
-
-// A component leaves copies of its members where they were, which cover its figure, and
-// goes from whichever list holds it (the Board, or the component it is a member of; a
-// component it leaves empty goes too). Any other object stays as it is.
-void Disassemble(BoardObject& chosen)
-{
-    if (!chosen.Members()) return;
-    chosen.Explode();
-    Board->DeleteAnywhere(&chosen);
 }
 
 // --- Connection points and designators -------------------------------------------------------
@@ -154,11 +129,11 @@ void AddConnectionPoint(const PickedPoint& connect, const PickedPoint& labelAt, 
     cross->SetLayer(kConnectCrossLayer);
     pin->AddMember(std::move(cross));
     pin->AddMember(MakeText(labelAt, label, kConnectLabelLayer));
-    AddAndDraw(std::move(pin));
+    AddAndDraw("Place Pin", std::move(pin));
 }
 
-// Places one designator text on its layer, and ends.
-void PlaceDesignator(const char* prompt, std::int16_t layer)
+// Places one designator text on its layer, as a step of this name, and ends.
+void PlaceDesignator(const char* step, const char* prompt, std::int16_t layer)
 {
     CloseMenus();
     std::string text;
@@ -166,7 +141,7 @@ void PlaceDesignator(const char* prompt, std::int16_t layer)
     const PickedPoint at = WaitForPress();
     if (!at.Cancelled()) {
         WaitForRelease();
-        if (!Interrupted() && TextDialog(text)) AddAndDraw(MakeText(at, text, layer));
+        if (!Interrupted() && TextDialog(text)) AddAndDraw(step, MakeText(at, text, layer));
     }
     StatusLine(CurrentView, "Ready.");
     WaitForRelease();
@@ -187,7 +162,11 @@ void CreateComponentCommand()
 
 void PlaceComponentCommand()
 {
-    if (BoardObject* loaded = LoadedComponent()) PlaceCopies(*loaded);
+    if (Board) {
+        std::optional<EditStep> loading(std::in_place, "Load Component");
+        const BoardObject* const frontBefore = Board->Front();
+        if (LoadComponent() && Board->Front() != frontBefore) PlaceCopies(*Board->Front(), frontBefore, loading);
+    }
     WaitForRelease();
     StatusLine(CurrentView, " Ready.");
 }
@@ -199,7 +178,10 @@ void ExplodeCommand()
         bool cancelled = false;
         BoardObject* chosen = SelectObject(" Select object: ", " Nothing found!", cancelled);
         if (cancelled || Interrupted()) break;
-        if (chosen) Disassemble(*chosen);
+        if (chosen) {
+            const EditStep step("Disassemble");
+            Disassemble(*chosen);
+        }
     }
     StatusLine(CurrentView, " Ready");
     WaitForRelease();
@@ -225,12 +207,12 @@ void PlacePinCommand()
 
 void PlaceRefCommand()
 {
-    PlaceDesignator(" Reference - Enter Reference Designator coordinate: ", kReferenceLayer);
+    PlaceDesignator("Place Ref", " Reference - Enter Reference Designator coordinate: ", kReferenceLayer);
 }
 
 void PlaceTypeCommand()
 {
-    PlaceDesignator(" Type - Enter Type Designator coordinate: ", kTypeLayer);
+    PlaceDesignator("Place Type", " Type - Enter Type Designator coordinate: ", kTypeLayer);
 }
 
 // Texts are reached inside components too: each text under the point is offered in turn
@@ -242,7 +224,11 @@ void EditFieldCommand()
         StatusLine(CurrentView, " Select object: ");
         if (WaitForPress().Cancelled()) break;
         const PickedPoint at = WaitForRelease();
-        const BoardObject* edited = Board ? Board->EditAt(at.x, at.y) : nullptr;
+        const BoardObject* edited = nullptr;
+        {
+            const EditStep step("Edit Field");
+            edited = EditTextAt(at.x, at.y);
+        }
         if (Interrupted()) break;
         if (!edited) ErrorDialog("Nothing found!");
     }

@@ -10,6 +10,8 @@
 #include "commands/Interaction.h"
 #include "commands/RubberBand.h"
 #include "dialogs/Dialogs.h"
+#include "history/BoardEdits.h"
+#include "history/BoardHistory.h"
 #include "kit/Event.h"
 #include "kit/ModalLoop.h"
 #include "model/ObjectList.h"
@@ -27,8 +29,9 @@ const char* const kReady = " Ready.";
 
 // --- Chains of segments (Line, Trace) ---------------------------------------------------------
 
-// What tells a Line from a Trace: its prompts and the segment it makes.
+// What tells a Line from a Trace: its step's name, its prompts and the segment it makes.
 struct ChainKind {
+    const char* step;
     const char* firstPrompt;
     const char* secondPrompt;
     std::unique_ptr<BoardObject> (*makeSegment)(const PickedPoint& from, const PickedPoint& to);
@@ -56,7 +59,7 @@ void DrawChain(const ChainKind& kind, PickedPoint from)
         StatusLine(CurrentView, "%s", kind.secondPrompt);
         const PickedPoint to = FollowToPress(from);
         if (to.Cancelled()) break;
-        if (!SamePlace(from, to)) AddAndDraw(kind.makeSegment(from, to));
+        if (!SamePlace(from, to)) AddAndDraw(kind.step, kind.makeSegment(from, to));
         from = WaitForRelease();
     }
     WaitForRelease();
@@ -87,8 +90,8 @@ std::unique_ptr<BoardObject> MakeTrace(const PickedPoint& from, const PickedPoin
     return std::make_unique<TraceObject>(from.x, from.y, to.x, to.y);
 }
 
-constexpr ChainKind kLines{" LINE - Enter first coordinate: ", " LINE - Enter second coordinate: ", MakeVector};
-constexpr ChainKind kTraces{" TRACE - Enter first coordinate: ", " TRACE - Enter second coordinate: ", MakeTrace};
+constexpr ChainKind kLines{"Line", " LINE - Enter first coordinate: ", " LINE - Enter second coordinate: ", MakeVector};
+constexpr ChainKind kTraces{"Trace", " TRACE - Enter first coordinate: ", " TRACE - Enter second coordinate: ", MakeTrace};
 
 // --- Pins and holes -------------------------------------------------------------------------------
 
@@ -109,15 +112,15 @@ PinDiameters HoleDiameters()
     return {settings.pinInnerDiameter, settings.pinInnerDiameter, settings.pinInnerDiameter};
 }
 
-// A pin at every press until the right button.
-void PlacePins(const char* prompt, PinDiameters (*diameters)())
+// A pin at every press until the right button, each a step of this name.
+void PlacePins(const char* step, const char* prompt, PinDiameters (*diameters)())
 {
     for (;;) {
         StatusLine(CurrentView, "%s", prompt);
         const PickedPoint centre = WaitForPress();
         if (centre.Cancelled()) break;
         const PinDiameters size = diameters();
-        AddAndDraw(std::make_unique<PinObject>(centre.x, centre.y, size.outer, size.second, size.inner));
+        AddAndDraw(step, std::make_unique<PinObject>(centre.x, centre.y, size.outer, size.second, size.inner));
         WaitForRelease();
     }
     StatusLine(CurrentView, "%s", kReady);
@@ -138,7 +141,10 @@ void PlaceText(const PickedPoint& anchor, const std::string& text)
 {
     auto object = std::make_unique<TextObject>(anchor.x, anchor.y, text, settings.textSize);
     BoardObject* added = object.get();
-    Board->Add(std::move(object));
+    {
+        const EditStep step("Text");
+        PutOnBoard(std::move(object));
+    }
     CloseMenusNow();
     added->Draw();
 }
@@ -157,12 +163,12 @@ void TraceCommand()
 
 void PinCommand()
 {
-    PlacePins(" PIN - Enter center coordinate: ", PadDiameters);
+    PlacePins("Pin", " PIN - Enter center coordinate: ", PadDiameters);
 }
 
 void HoleCommand()
 {
-    PlacePins(" HOLE - Enter center coordinate: ", HoleDiameters);
+    PlacePins("Hole", " HOLE - Enter center coordinate: ", HoleDiameters);
 }
 
 // A text at every press, its string, size and direction asked for in the text dialog,

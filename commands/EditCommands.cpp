@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "commands/Interaction.h"
+#include "history/BoardEdits.h"
+#include "history/BoardHistory.h"
 #include "model/BoardObject.h"
 #include "model/BoardUnits.h"
 #include "model/ObjectList.h"
@@ -98,8 +100,9 @@ bool ActByOffset(const PointTexts& texts, Action act)
 void DeleteCommand()
 {
     ForEachSelected(kDeleteTexts, [](BoardObject& object) {
+        const EditStep step("Delete");
         object.Erase();
-        if (Board) Board->DeleteAnywhere(&object);
+        DeleteObject(object);
         return true;
     });
 }
@@ -109,8 +112,9 @@ void MoveCommand()
 {
     ForEachSelected(kMoveTexts, [](BoardObject& object) {
         return ActByOffset(kMovePoints, [&object](Offset offset) {
+            const EditStep step("Move");
             object.Erase();
-            ReshapeOnBoard(object, [offset](BoardObject& moved) { moved.MoveBy(offset.dx, offset.dy); });
+            MoveObject(object, offset.dx, offset.dy);
             object.Draw();
         });
     });
@@ -120,15 +124,19 @@ void MoveCommand()
 void CopyCommand()
 {
     ForEachSelected(kCopyTexts, [](BoardObject& object) {
-        return ActByOffset(kCopyPoints, [&object](Offset offset) { object.CopyBy(offset.dx, offset.dy); });
+        return ActByOffset(kCopyPoints, [&object](Offset offset) {
+            const EditStep step("Copy");
+            CopyObject(object, offset.dx, offset.dy);
+        });
     });
 }
 
 void ModifyCommand()
 {
     ForEachSelected(kModifyTexts, [](BoardObject& object) {
+        const EditStep step("Modify");
         object.Erase();
-        ReshapeOnBoard(object, [](BoardObject& modified) { modified.ApplySettings(); });
+        ApplySettingsTo(object);
         object.Draw();
         return true;
     });

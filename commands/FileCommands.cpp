@@ -8,6 +8,8 @@
 #include "dialogs/FileDialog.h"
 #include "dialogs/HostPaths.h"
 #include "files/BoardFile.h"
+#include "history/BoardEdits.h"
+#include "history/BoardHistory.h"
 #include "files/RegularFile.h"
 #include "kit/Desktop.h"
 #include "kit/ErrorSystem.h"
@@ -48,6 +50,14 @@ std::string RunFileDialog(const std::string& title, const std::string& directory
     return path;
 }
 
+// Saves the board as the user has it; the history then knows that it is in a file.
+bool SaveWholeBoard(const std::string& path)
+{
+    if (!SaveBoardFile(path)) return false;
+    if (History) History->MarkSaved();
+    return true;
+}
+
 // Asks whether to save the board first and saves it when told to. True when the caller
 // may go on: the answer was NO, or the board was saved.
 bool SavedOrDeclined()
@@ -56,7 +66,7 @@ bool SavedOrDeclined()
     if (Interrupted()) return false;
     if (answer != kYes) return true;
     const std::string path = AskFilePath("Save PCB...", settings.pcbDirectory, kBoardMask);
-    return !path.empty() && SaveBoardFile(path);
+    return !path.empty() && SaveWholeBoard(path);
 }
 
 }  // namespace
@@ -105,21 +115,28 @@ std::string AskFilePath(const std::string& title, const std::string& directory, 
 void LoadPcbCommand()
 {
     const std::string path = AskFilePath("Load PCB...", settings.pcbDirectory, kBoardMask);
-    if (!path.empty()) LoadBoardFile(path);
+    if (path.empty() || !Board) return;
+    const EditStep step("Load PCB");
+    const BoardObject* const frontBefore = Board->Front();
+    LoadBoardFile(path);
+    RecordAddedInFront(frontBefore);
 }
 
 void SavePcbCommand()
 {
     const std::string path = AskFilePath("Save PCB...", settings.pcbDirectory, kBoardMask);
-    if (!path.empty()) SaveBoardFile(path);
+    if (!path.empty()) SaveWholeBoard(path);
 }
 
 void ClearPcbCommand()
 {
     if (!Board || !SavedOrDeclined()) return;
-    // The redraw paints the whole view anew, so erasing each object first would change no
-    // pixel of what is shown.
-    Board->DeleteInside(0, 0, kClearRight, kClearTop, false);
+    {
+        // The redraw paints the whole view anew, so erasing each object first would change
+        // no pixel of what is shown.
+        const EditStep step("Clear PCB");
+        DeleteBlock(0, 0, kClearRight, kClearTop, false);
+    }
     Redraw(CurrentView);
 }
 

@@ -1,6 +1,8 @@
 #include "commands/Interaction.h"
 
 #include "dialogs/Dialogs.h"
+#include "history/BoardEdits.h"
+#include "history/BoardHistory.h"
 #include "kit/Desktop.h"
 #include "kit/EventManager.h"
 #include "model/BoardObject.h"
@@ -13,11 +15,12 @@ bool Interrupted()
     return desktop && desktop->loops.Unwinding();
 }
 
-void AddAndDraw(std::unique_ptr<BoardObject> object)
+void AddAndDraw(std::string_view step, std::unique_ptr<BoardObject> object)
 {
     if (!Board) return;
+    const EditStep named(step);
     BoardObject& added = *object;
-    Board->Add(std::move(object));
+    PutOnBoard(std::move(object));
     added.Draw();
 }
 

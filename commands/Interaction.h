@@ -18,12 +18,13 @@
 #include "view/PointEntry.h"  // WaitForPress, WaitForRelease
 
 #include <memory>
+#include <string_view>
 
 class BoardObject;
 
 // Puts a new object at the front of the Board and draws it (it shows only when its layer
-// is visible).
-void AddAndDraw(std::unique_ptr<BoardObject> object);
+// is visible), as one step of the board's history with this name.
+void AddAndDraw(std::string_view step, std::unique_ptr<BoardObject> object);
 
 // Whether the command is being ended from outside (an item chosen meanwhile, the desktop
 // window closed): its presses then report only cancels and its dialogs end as cancelled,

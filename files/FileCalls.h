@@ -15,3 +15,6 @@ struct FileCalls {
 
 // The calls in use; the system's own unless a test changed them.
 FileCalls& SafeFileCalls();
+// The system's own calls, whatever a test did: for files written from another thread while
+// a test may change the calls in use.
+const FileCalls& SystemFileCalls();

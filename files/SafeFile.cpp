@@ -37,10 +37,10 @@ public:
     bool Exists() const { return descriptor_ >= 0; }
     const struct stat& Status() const { return status_; }
     int Descriptor() const { return descriptor_; }
-    // Closes the file through the replaceable close call: its errno, or 0.
-    int Close()
+    // Closes the file through the given close call: its errno, or 0.
+    int Close(const FileCalls& calls)
     {
-        const int result = SafeFileCalls().close(descriptor_);
+        const int result = calls.close(descriptor_);
         descriptor_ = -1;
         return result == 0 ? 0 : errno;
     }
@@ -84,10 +84,10 @@ bool InPlaceWorksInstead(int renameError)
     return renameError == EPERM || renameError == EACCES || renameError == EBUSY || renameError == EXDEV;
 }
 
-// Writes every byte, through the replaceable write call; errno, or 0.
-int WriteAll(int descriptor, const char* data, std::size_t size)
+// Writes every byte, through the given write call; errno, or 0.
+int WriteAll(int descriptor, const char* data, std::size_t size, const FileCalls& calls)
 {
-    const auto write = SafeFileCalls().write;
+    const auto write = calls.write;
     while (size > 0) {
         const ssize_t written = write(descriptor, data, size);
         if (written < 0 && errno == EINTR) continue;
@@ -100,7 +100,7 @@ int WriteAll(int descriptor, const char* data, std::size_t size)
 
 // The whole content of the file at `from` becomes the content of the open file `into`,
 // flushed to the device; errno, or 0.
-int CopyInto(const std::string& from, int into)
+int CopyInto(const std::string& from, int into, const FileCalls& calls)
 {
     const int source = open(from.c_str(), O_RDONLY | O_CLOEXEC);
     if (source < 0) return errno;
@@ -114,20 +114,20 @@ int CopyInto(const std::string& from, int into)
             if (count < 0) error = errno;
             break;
         }
-        error = WriteAll(into, block, static_cast<std::size_t>(count));
+        error = WriteAll(into, block, static_cast<std::size_t>(count), calls);
         total += count;
     }
     close(source);
     if (error == 0 && ftruncate(into, total) != 0) error = errno;
-    if (error == 0 && SafeFileCalls().fsync(into) != 0) error = errno;
+    if (error == 0 && calls.fsync(into) != 0) error = errno;
     return error;
 }
 
 // One safe write of one file.
 class SafeWrite {
 public:
-    SafeWrite(const std::string& path, const std::function<int(int)>& writeContent)
-        : target_(path), writeContent_(writeContent)
+    SafeWrite(const std::string& path, const std::function<int(int)>& writeContent, const FileCalls& calls)
+        : target_(path), writeContent_(writeContent), calls_(calls)
     {
     }
 
@@ -168,12 +168,11 @@ private:
     // The content, flushed to the device, and the copy closed; errno, or 0.
     int WriteCopy()
     {
-        const FileCalls& calls = SafeFileCalls();
         int error = writeContent_(descriptor_);
-        if (error == 0 && calls.fsync(descriptor_) != 0) error = errno;
+        if (error == 0 && calls_.fsync(descriptor_) != 0) error = errno;
         const int descriptor = descriptor_;
         descriptor_ = -1;
-        if (error == 0) return calls.close(descriptor) == 0 ? 0 : errno;
+        if (error == 0) return calls_.close(descriptor) == 0 ? 0 : errno;
         close(descriptor);
         return error;
     }
@@ -189,8 +188,8 @@ private:
     // stays (named in the result) when it did not.
     WriteResult WriteInPlace()
     {
-        int error = CopyInto(temporary_, old_.Descriptor());
-        if (const int closeError = old_.Close(); error == 0) error = closeError;
+        int error = CopyInto(temporary_, old_.Descriptor(), calls_);
+        if (const int closeError = old_.Close(calls_); error == 0) error = closeError;
         if (error != 0) return {error, true, temporary_};
         unlink(temporary_.c_str());
         return {0, true, {}};
@@ -198,6 +197,7 @@ private:
 
     std::string target_;
     const std::function<int(int)>& writeContent_;
+    const FileCalls& calls_;
     OldFile old_;
     std::string temporary_;
     int descriptor_ = -1;
@@ -212,12 +212,30 @@ FileCalls& SafeFileCalls()
     return calls;
 }
 
+const FileCalls& SystemFileCalls()
+{
+    static const FileCalls calls{::write, ::fsync, ::close};
+    return calls;
+}
+
+WriteResult WriteFileSafely(const std::string& path, const std::function<int(int descriptor)>& writeContent,
+                            const FileCalls& calls)
+{
+    return SafeWrite(path, writeContent, calls).Run();
+}
+
 WriteResult WriteFileSafely(const std::string& path, const std::function<int(int descriptor)>& writeContent)
 {
-    return SafeWrite(path, writeContent).Run();
+    return WriteFileSafely(path, writeContent, SafeFileCalls());
+}
+
+WriteResult WriteBytesSafely(const std::string& path, std::string_view bytes, const FileCalls& calls)
+{
+    return WriteFileSafely(
+        path, [&](int descriptor) { return WriteAll(descriptor, bytes.data(), bytes.size(), calls); }, calls);
 }
 
 WriteResult WriteBytesSafely(const std::string& path, std::string_view bytes)
 {
-    return WriteFileSafely(path, [&](int descriptor) { return WriteAll(descriptor, bytes.data(), bytes.size()); });
+    return WriteBytesSafely(path, bytes, SafeFileCalls());
 }

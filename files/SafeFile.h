@@ -23,6 +23,8 @@
 #include <string>
 #include <string_view>
 
+#include "files/FileCalls.h"
+
 struct WriteResult {
     // 0, or why the file was not written: an errno value or kNotARegularFile
     // (files/RegularFile.h gives the text).
@@ -34,8 +36,12 @@ struct WriteResult {
 };
 
 // Writes what `writeContent` writes into the open descriptor it is given; it returns 0, or
-// the errno of what failed.
+// the errno of what failed. Files are written, flushed and closed through SafeFileCalls()
+// (FileCalls.h), or through the calls given.
 WriteResult WriteFileSafely(const std::string& path, const std::function<int(int descriptor)>& writeContent);
+WriteResult WriteFileSafely(const std::string& path, const std::function<int(int descriptor)>& writeContent,
+                            const FileCalls& calls);
 
 // Writes `bytes` as the whole file.
 WriteResult WriteBytesSafely(const std::string& path, std::string_view bytes);
+WriteResult WriteBytesSafely(const std::string& path, std::string_view bytes, const FileCalls& calls);

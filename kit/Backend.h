@@ -19,6 +19,11 @@ public:
     // Shows the screen as it is now and waits for the next input event.
     virtual Event WaitInput() = 0;
 
+    // May be called from any thread: makes the wait for input in progress, or else the
+    // next one, return an event of type kWakeEvent, so that the program looks at what
+    // another thread has to tell it (a signal that asks it to end, say).
+    virtual void Wake() = 0;
+
     // The mouse pointer's shape: kPointerArrow or kPointerHourglass.
     virtual void SetPointer(std::uint16_t shape) = 0;
 };

@@ -18,6 +18,7 @@ constexpr int kCloseEvent = -11;           // closes and destroys the front wind
 constexpr int kCloseTemporaryEvent = -18;  // closes the topmost temporary window
 constexpr int kExitEvent = 1000;           // the window manager answers kExitCode
 constexpr int kHostCloseEvent = 1001;      // the desktop window's own close button
+constexpr int kWakeEvent = 1002;           // a wait for input woken from another thread (Backend::Wake)
 
 // The window manager's answer after the exit event.
 constexpr int kExitCode = 1000;

@@ -4,9 +4,16 @@ namespace kit {
 
 EventManager::EventManager(Backend& backend, std::size_t capacity) : backend_(backend), capacity_(capacity) {}
 
+// A woken wait comes back as the wake event itself, after the idle action: the loop that
+// waited then sees at once whatever the action asked for (the loops to end, say).
 Event EventManager::Get()
 {
-    if (queue_.empty()) return backend_.WaitInput();
+    if (queue_.empty() && idle_) idle_();
+    if (queue_.empty()) {
+        const Event input = backend_.WaitInput();
+        if (input.type == kWakeEvent && idle_) idle_();
+        return input;
+    }
     const Event event = queue_.front();
     queue_.pop_front();
     return event;

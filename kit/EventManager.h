@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 
 #include "kit/Backend.h"
 #include "kit/Event.h"
@@ -17,8 +18,11 @@ public:
 
     explicit EventManager(Backend& backend, std::size_t capacity = kDefaultCapacity);
 
-    // The next event: from the queue, or else the next input, waiting for it.
+    // The next event: from the queue, or else the next input, waiting for it. Before the
+    // program waits for input, and again when the wait was woken (Backend::Wake), the idle
+    // action runs: the program's work between events (it may put events).
     Event Get();
+    void SetIdleAction(std::function<void()> action) { idle_ = std::move(action); }
 
     // Puts an event at the front (the default) or the back of the queue. A full queue
     // drops its last event to make room at the front, or refuses one at the back.
@@ -34,6 +38,7 @@ private:
     Backend& backend_;
     std::size_t capacity_;
     std::deque<Event> queue_;
+    std::function<void()> idle_;
 };
 
 }  // namespace kit

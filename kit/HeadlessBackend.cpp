@@ -19,15 +19,38 @@ Event HeadlessBackend::WaitInput()
     std::unique_lock lock(mutex_);
     ++inputRequests_;
     while (pending_.empty()) {
+        if (woken_ && !holdWakes_) {
+            woken_ = false;
+            return Event::OfType(kWakeEvent);
+        }
         if (abandoned_ || !driven_) throw HeadlessStop();
         waiting_ = true;
         changed_.notify_all();
-        changed_.wait(lock, [this] { return !pending_.empty() || abandoned_; });
+        changed_.wait(lock, [this] { return !pending_.empty() || abandoned_ || (woken_ && !holdWakes_); });
         waiting_ = false;
+    }
+    // A held wake goes first once the next event has set the program going.
+    if (woken_ && holdWakes_) {
+        woken_ = false;
+        return Event::OfType(kWakeEvent);
     }
     const Event event = pending_.front();
     pending_.pop_front();
     return event;
+}
+
+void HeadlessBackend::Wake()
+{
+    std::lock_guard lock(mutex_);
+    woken_ = true;
+    changed_.notify_all();
+}
+
+void HeadlessBackend::HoldWakes(bool hold)
+{
+    std::lock_guard lock(mutex_);
+    holdWakes_ = hold;
+    changed_.notify_all();
 }
 
 void HeadlessBackend::SetPointer(std::uint16_t shape)

@@ -5,7 +5,9 @@
 //    out of events can never hang;
 //  - driven: the program runs on its own thread and a driver (a test) hands it one event
 //    at a time with Feed, which returns when the program waits for input again or has
-//    ended. Between two events the program is blocked, so the driver may read its state.
+//    ended. Between two events the program is blocked, so the driver may read its state;
+//    only a Wake (from another thread) may set it going, unless the driver holds wakes
+//    (HoldWakes), which then reach the program with the next event fed.
 #pragma once
 
 #include <condition_variable>
@@ -28,6 +30,7 @@ public:
     bool Open(Screen& screen) override;
     void Close() override;
     Event WaitInput() override;
+    void Wake() override;
     void SetPointer(std::uint16_t shape) override;
 
     // --- Set-up ---------------------------------------------------------------------------
@@ -40,6 +43,7 @@ public:
     void WaitUntilIdle();
     void MarkFinished();  // the program's thread has returned
     void Abandon();       // make a waiting program unwind with HeadlessStop
+    void HoldWakes(bool hold);
     bool Finished();
     std::uint16_t Pointer();
     int HourglassShown();  // how often the pointer turned into the hourglass
@@ -58,6 +62,8 @@ private:
     bool waiting_ = false;
     bool finished_ = false;
     bool abandoned_ = false;
+    bool woken_ = false;
+    bool holdWakes_ = false;
     std::uint16_t pointer_ = kPointerArrow;
     int inputRequests_ = 0;
     int hourglassShown_ = 0;

@@ -58,4 +58,19 @@ char AltLetter(const Event& event)
     return 0;
 }
 
+std::uint16_t Control(char letter)
+{
+    return static_cast<std::uint16_t>((Alt(letter) & 0xFF00) | (letter & 0x1F));
+}
+
+bool IsControl(const Event& event, char letter)
+{
+    return event.type == kKeyboardEvent && event.rawCode == Control(letter);
+}
+
+bool ShiftHeld(const Event& event)
+{
+    return (event.modifiers & (kLeftShift | kRightShift)) != 0;
+}
+
 }  // namespace kit::keys

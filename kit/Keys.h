@@ -17,8 +17,19 @@ std::uint16_t Alt(char letter);
 // The letter or digit of an Alt combination, in lower case; 0 when the event is none.
 char AltLetter(const Event& event);
 
+// Ctrl with a letter, with or without Shift: the letter's scan code with the control
+// character (Ctrl+Z is 0x2C1A).
+std::uint16_t Control(char letter);
+// Whether the event is Ctrl with this letter (Shift or not, as its shift state says).
+bool IsControl(const Event& event, char letter);
+bool ShiftHeld(const Event& event);
+
 // The event of typing `c`.
 inline Event Typed(char c) { return Event::Key(OfChar(c)); }
 inline Event AltKey(char letter) { return Event::Key(Alt(letter), kAlt); }
+inline Event ControlKey(char letter, bool shift = false)
+{
+    return Event::Key(Control(letter), shift ? kControl | kLeftShift : kControl);
+}
 
 }  // namespace kit::keys

@@ -206,7 +206,8 @@ private:
 
 // In order of priority:
 //  1. windows closed earlier are destroyed once nothing runs inside them;
-//  2. the window system's own events: exit, close, close-temporary, desktop close, device;
+//  2. the window system's own events: exit, close, close-temporary, desktop close, device,
+//     and the wake event, which is for the event manager only;
 //  3. input: a drag in progress takes all mouse input, then the mouse goes to the window
 //     under it (or the one holding the pressed button), the wheel to the window under the
 //     pointer, and keys to the front window (an open menu, else the current window), then
@@ -235,6 +236,8 @@ int WindowManager::Dispatch(Event& event)
     case kDeviceEvent:
         events_.DeviceCommand(event.rawCode);
         return kDeviceEvent;
+    case kWakeEvent:
+        return 0;
     case kMouseEvent:
         return Dragging() ? DispatchDrag(event) : DispatchMouse(event);
     case kKeyboardEvent:

@@ -216,6 +216,9 @@ std::unique_ptr<BoardObject> ObjectList::Unlink(std::size_t index, std::unique_p
     --run.count;
     if (run.count == 0) {
         run.first = run.last = nullptr;
+        // An emptied front run goes at once, so that taking the front again and again (to
+        // empty a list, or to undo copies) never walks past emptied runs.
+        if (index + 1 == runs_.size()) runs_.pop_back();
     } else {
         if (run.first == taken.get()) run.first = slot->get();
         if (run.last == taken.get()) run.last = previous;
@@ -416,6 +419,13 @@ std::optional<BoardBox> ObjectList::RotateInside(std::int16_t x1, std::int16_t y
         turned = turned ? turned->Union(object.Bounds()) : object.Bounds();
     });
     return turned;
+}
+
+std::vector<BoardObject*> ObjectList::ObjectsInside(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2)
+{
+    std::vector<BoardObject*> inside;
+    ForEachInside(x1, y1, x2, y2, false, [&inside](BoardObject& object) { inside.push_back(&object); });
+    return inside;
 }
 
 // --- The index against a walk -------------------------------------------------------------------

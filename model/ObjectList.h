@@ -74,7 +74,8 @@ public:
     bool Reshape(BoardObject* object, Change change);
 
     // Measures every run again from its objects: for a component whose members all moved
-    // or turned with it.
+    // or turned with it, and after many objects of the list changed at once (undoing a
+    // block operation), where reshaping them one by one would search for each.
     void Remeasure();
 
     // Draws every visible object in passes from layer 7 down to 0; each pass narrows the
@@ -105,6 +106,8 @@ public:
     // when it turned nothing.
     std::optional<BoardBox> RotateInside(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2,
                                          std::int16_t a, std::int16_t b);
+    // The objects a rectangle operation would act on now, in list order (front first).
+    std::vector<BoardObject*> ObjectsInside(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2);
 
     BoardObject* Front() const { return head_.get(); }
     bool Empty() const { return !head_; }

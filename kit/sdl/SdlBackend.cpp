@@ -136,8 +136,17 @@ bool SdlBackend::Open(Screen& screen)
     arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     hourglass_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
     if (arrow_) SDL_SetCursor(arrow_);
+    const Uint32 wake = SDL_RegisterEvents(1);
+    if (wake != static_cast<Uint32>(-1)) wakeType_ = wake;
     Present(true);
     return true;
+}
+
+void SdlBackend::Wake()
+{
+    SDL_Event event{};
+    event.type = wakeType_;
+    if (event.type != 0) SDL_PushEvent(&event);
 }
 
 void SdlBackend::Close()
@@ -151,6 +160,7 @@ void SdlBackend::Close()
     texture_ = nullptr;
     renderer_ = nullptr;
     window_ = nullptr;
+    wakeType_ = 0;
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     videoStarted_ = false;
 }
@@ -184,6 +194,10 @@ Event SdlBackend::WaitInput()
 
 bool SdlBackend::Translate(const SDL_Event& sdlEvent, Event& event)
 {
+    if (wakeType_ != 0 && sdlEvent.type == wakeType_) {
+        event = Event::OfType(kWakeEvent);
+        return true;
+    }
     switch (sdlEvent.type) {
     case SDL_QUIT:
         event = Event::OfType(kHostCloseEvent);

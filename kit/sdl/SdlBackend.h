@@ -3,6 +3,7 @@
 // turned into the window system's events.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -24,6 +25,8 @@ public:
     bool Open(Screen& screen) override;
     void Close() override;
     Event WaitInput() override;
+    // Pushes an event of SDL's own that WaitInput turns into the wake event.
+    void Wake() override;
     void SetPointer(std::uint16_t shape) override;
 
     int Scale() const { return scale_; }
@@ -45,6 +48,7 @@ private:
     int scale_ = 1;
     std::uint16_t buttons_ = 0;
     bool videoStarted_ = false;
+    std::atomic<std::uint32_t> wakeType_{0};  // the SDL event type of a wake; 0 before Open
 };
 
 }  // namespace kit

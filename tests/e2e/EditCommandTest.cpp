@@ -34,24 +34,6 @@ const std::string kComponentBoard = BoardFile({Complex(1, {0, 0}, {kMemberVector
 constexpr Point kOnMemberVector{1200, 1000};
 constexpr Point kOnMemberTrace{1200, 1200};
 
-// Takes the object that the click at `p` offers first.
-void Take(EditSession& program, Point p)
-{
-    program.Click(p);
-    ASSERT_EQ(program.StatusText(), " Select? ");
-    program.Click(p);
-}
-
-// Declines the component under `p` and takes its member there.
-void TakeMember(EditSession& program, Point p)
-{
-    program.Click(p);
-    ASSERT_EQ(program.StatusText(), "Select? ");
-    program.Right(p);
-    ASSERT_EQ(program.StatusText(), " Select? ");
-    program.Click(p);
-}
-
 // How many pixels of the view between two board points show a screen colour.
 int PixelsOfColour(EditSession& program, Point lowerLeft, Point upperRight, std::uint8_t colour)
 {

@@ -132,8 +132,12 @@ inline int StrayPixels(const ViewPicture& before, const ViewPicture& after)
 // The editor started on a board file of the test's own (in the form of BoardFile()).
 class EditSession : public ProgramDriver {
 public:
-    explicit EditSession(const std::string& board)
-        : ProgramDriver({"BOARD.PCB"}, [&board](const std::filesystem::path& d) { PrepareDirectory(d, board); })
+    // `more` puts further files into the directory before the editor starts.
+    explicit EditSession(const std::string& board, const std::function<void(const std::filesystem::path&)>& more = {})
+        : ProgramDriver({"BOARD.PCB"}, [&board, &more](const std::filesystem::path& d) {
+              PrepareDirectory(d, board);
+              if (more) more(d);
+          })
     {
     }
 
@@ -285,6 +289,24 @@ inline auto EveryWayOfEnding(const auto& cases)
 inline std::string WaitingCaseName(const testing::TestParamInfo<std::tuple<WaitingCase, Ending>>& info)
 {
     return std::get<0>(info.param).name + "By" + EndingName(std::get<1>(info.param));
+}
+
+// Takes the object that the click at `p` offers first.
+inline void Take(EditSession& program, Point p)
+{
+    program.Click(p);
+    ASSERT_EQ(program.StatusText(), " Select? ");
+    program.Click(p);
+}
+
+// Declines the component under `p` and takes its member there.
+inline void TakeMember(EditSession& program, Point p)
+{
+    program.Click(p);
+    ASSERT_EQ(program.StatusText(), "Select? ");
+    program.Right(p);
+    ASSERT_EQ(program.StatusText(), " Select? ");
+    program.Click(p);
 }
 
 }  // namespace edit_test

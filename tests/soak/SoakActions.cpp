@@ -1,5 +1,6 @@
 #include "tests/soak/SoakActions.h"
 
+#include <filesystem>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "boardwindow/BoardWindow.h"
 #include "dialogs/FileDialog.h"
 #include "kit/Button.h"
+#include "view/CommandRunner.h"
 #include "kit/Keys.h"
 #include "kit/Menu.h"
 #include "kit/MenuItem.h"
@@ -188,7 +190,7 @@ std::string SoakUser::UseWindow()
 
 std::string SoakUser::PressKey()
 {
-    switch (Below(4)) {
+    switch (Below(5)) {
     case 0:
         program_.AltKey(static_cast<char>('a' + Below(26)));
         return "an Alt key";
@@ -200,9 +202,27 @@ std::string SoakUser::PressKey()
     case 2:
         program_.Type(std::string(1, static_cast<char>('a' + Below(26))));
         return "a letter";
+    case 3:
+        return PressHistoryKey();
     default:
         program_.Key(kKeys[Below(std::size(kKeys))]);
         return "a key";
+    }
+}
+
+// Undo more often than redo, as users do.
+std::string SoakUser::PressHistoryKey()
+{
+    switch (Below(4)) {
+    case 0:
+        program_.Key(kit::keys::Control('y'), kit::kControl);
+        return "Ctrl+Y";
+    case 1:
+        program_.Key(kit::keys::Control('z'), kit::kControl | kit::kLeftShift);
+        return "Ctrl+Shift+Z";
+    default:
+        program_.Key(kit::keys::Control('z'), kit::kControl);
+        return "Ctrl+Z";
     }
 }
 
@@ -240,4 +260,41 @@ void SoakUser::CloseDialogs()
             return;
         }
     }
+}
+
+// By the keyboard: windows may have been dragged over the menu bar. The board directory
+// may have been changed on the way (to a name inside the working directory, since the soak
+// types no "/").
+std::string SoakUser::SaveAs(const std::string& name, std::string& why)
+{
+    CloseDialogs();
+    if (program_.Finished()) {
+        why = "the program ended";
+        return {};
+    }
+    try {
+        program_.AltKey('f');
+        program_.ChooseItem("~Save PCB");
+    } catch (const std::logic_error& refused) {
+        std::string windows;
+        for (kit::Window* window : program_.Windows()) windows += " \"" + window->Title() + "\"";
+        why = std::string("the File menu did not work: ") + refused.what() + "; windows, front first:" + windows +
+              (CommandRunning() ? "; a command runs" : "");
+        return {};
+    }
+    auto* dialog = dynamic_cast<FileDialog*>(program_.Front());
+    if (!dialog) {
+        why = "Save PCB opened no file window";
+        return {};
+    }
+    const std::filesystem::path directory = dialog->Directory();
+    std::filesystem::create_directories(directory);
+    program_.Type(name);
+    program_.Key(kit::keys::kEnter);
+    const std::filesystem::path saved = directory / name;
+    if (!std::filesystem::exists(saved)) {
+        why = "the board was not saved";
+        return {};
+    }
+    return saved.string();
 }

@@ -16,6 +16,9 @@ public:
 
     // Answers and closes whatever dialogs are open, so that the menu bar works again.
     void CloseDialogs();
+    // Saves the board through the File menu under `name`, where the file window says (its
+    // directory made first if need be); the path written, or "" with `why` set.
+    std::string SaveAs(const std::string& name, std::string& why);
 
 private:
     int Below(int limit) { return std::uniform_int_distribution<int>(0, limit - 1)(random_); }
@@ -28,6 +31,7 @@ private:
     std::string UseBoardPoints();
     std::string UseWindow();
     std::string PressKey();
+    std::string PressHistoryKey();
     std::string ClickAnywhere();
 
     ProgramDriver& program_;

@@ -12,6 +12,7 @@
 #include "kit/Screen.h"
 #include "kit/WindowManager.h"
 #include "model/BoardWriter.h"
+#include "model/Layers.h"
 #include "model/ObjectList.h"
 #include "model/PinObject.h"
 #include "model/TextObject.h"
@@ -108,6 +109,35 @@ BoardWindow* WindowToRedraw(ProgramDriver& program)
     const bool reachable =
         program.Screen().Owner((button.left + button.right) / 2, (button.top + button.bottom) / 2) == window->Id();
     return reachable ? window : nullptr;
+}
+
+// A redraw paints the hole of every pad black over whatever lies there, while an object
+// drawn after the pad (a text placed over it) lies over the hole until the next redraw:
+// there the view may differ from a fresh redraw with nothing left behind. Those pixels,
+// the holes of pads on the layers the view shows, at any depth, are left out.
+void LeaveOutPadHoles(const BoardView& view, ViewPicture& picture)
+{
+    const kit::Rect& r = picture.region;
+    const int width = r.right - r.left + 1;
+    std::vector<const ObjectList*> lists{Board};
+    while (!lists.empty() && lists.back()) {
+        const ObjectList* list = lists.back();
+        lists.pop_back();
+        for (const BoardObject& object : *list) {
+            if (ObjectList* members = const_cast<BoardObject&>(object).Members()) lists.push_back(members);
+            const auto* pin = dynamic_cast<const PinObject*>(&object);
+            if (!pin || pin->IsMarker() || pin->IsHole() || !(PassBit(pin->Layer()) & view.visibleLayers)) continue;
+            const std::int16_t radius = pin->InnerDiameter();
+            const kit::Point a = MapToScreen(view, Wrap(pin->X() - radius), Wrap(pin->Y() + radius));
+            const kit::Point b = MapToScreen(view, Wrap(pin->X() + radius), Wrap(pin->Y() - radius));
+            for (int y = std::max(r.top, std::min(a.y, b.y) - 1); y <= std::min(r.bottom, std::max(a.y, b.y) + 1); ++y) {
+                for (int x = std::max(r.left, std::min(a.x, b.x) - 1); x <= std::min(r.right, std::max(a.x, b.x) + 1);
+                     ++x) {
+                    picture.pixels[(y - r.top) * width + (x - r.left)] = ViewPicture::kLeftOut;
+                }
+            }
+        }
+    }
 }
 
 // --- The saved board against the board in memory ---------------------------------------------
@@ -210,7 +240,9 @@ std::string ViewCheck::Check(ProgramDriver& program, bool& compared)
     if (!fresh) return {};
     const ViewPicture after = PictureOfView(program.Screen(), *window);
     compared = true;
-    const int leftBehind = before.LeftBehindComparedWith(after);
+    ViewPicture shown = before;
+    LeaveOutPadHoles(window->View(), shown);
+    const int leftBehind = shown.LeftBehindComparedWith(after);
     if (leftBehind == 0) return {};
     std::ostringstream text;
     text << "the view shows " << leftBehind << " pixels that a fresh redraw of it does not: something was left behind";

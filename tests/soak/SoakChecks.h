@@ -19,7 +19,8 @@ std::string BrokenInvariant(ProgramDriver& program);
 // Commands draw and erase in the current view alone, so any other view rightly shows the
 // board as it was until it is redrawn: a view is compared only when it has stayed the
 // current view since it was last redrawn here; otherwise it is only redrawn, to be compared
-// at the next check. Nothing is done while a command runs or a dialog is open, or while the
+// at the next check. The holes of pads are left out: a redraw paints them over what was
+// drawn on them later. Nothing is done while a command runs or a dialog is open, or while the
 // window menu is out of the pointer's reach.
 class ViewCheck {
 public:

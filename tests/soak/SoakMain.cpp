@@ -6,32 +6,42 @@
 // At the end it saves the board and compares the file with the board in memory. On a fault
 // it prints the seed and the step, so that
 //     veldrin_soak --seed S --steps N
-// replays the session up to the fault.
+// replays the session up to the fault. The user also presses the history's keys; every
+// undo and redo must give back the board the soak saw at that point (SoakHistory.h), and at
+// the end every step is undone and redone, the board saved each time.
 //
-//     veldrin_soak [--seed S] [--steps N] [--seconds T] [--trace]
+//     veldrin_soak [--seed S] [--steps N] [--seconds T] [--trace] [--log DIR]
 // runs until N steps or T seconds have passed, whichever comes first (default: 2000 steps);
-// --trace prints every step.
+// --trace prints every step; --log keeps every board the history sees in DIR, for the
+// recovery test that kills the program (a signal that ends the program ends the soak).
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
 #include <thread>
 
+#include "app/TerminationSignals.h"
 #include "boardwindow/BoardWindow.h"
+#include "history/BoardHistory.h"
 #include "dialogs/FileDialog.h"
 #include "kit/Keys.h"
 #include "view/CommandRunner.h"
 #include "tests/soak/SoakActions.h"
 #include "tests/soak/SoakChecks.h"
 #include "tests/soak/SoakFiles.h"
+#include "tests/soak/SoakHistory.h"
 #include "tests/support/ProgramDriver.h"
+#include "tests/support/Subprocess.h"
 
 namespace {
 
@@ -42,6 +52,7 @@ struct Options {
     long steps = 2000;
     long seconds = 0;  // 0: no time limit
     bool trace = false;  // every step to the error stream
+    std::filesystem::path log;  // where every board the history sees is logged (HistoryMirror)
 };
 
 Options ReadOptions(int argc, char** argv)
@@ -52,6 +63,10 @@ Options ReadOptions(int argc, char** argv)
         const std::string name = argv[i];
         if (name == "--trace") {
             options.trace = true;
+            continue;
+        }
+        if (name == "--log" && i + 1 < argc) {
+            options.log = argv[++i];
             continue;
         }
         const long value = i + 1 < argc ? std::strtol(argv[++i], nullptr, 10) : 0;
@@ -68,7 +83,12 @@ public:
     explicit HangWatch(const Options& options) : options_(options), thread_([this] { Watch(); }) {}
     ~HangWatch()
     {
-        done_ = true;
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            done_ = true;
+        }
+        // Woken at once, so that a soak ended by a signal ends within moments.
+        wake_.notify_one();
         thread_.join();
     }
     void StepStarted(long step)
@@ -80,8 +100,8 @@ public:
 private:
     void Watch()
     {
-        while (!done_) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        std::unique_lock<std::mutex> lock(mutex_);
+        while (!wake_.wait_for(lock, std::chrono::milliseconds(200), [this] { return done_; })) {
             const auto started = Clock::time_point(Clock::duration(started_.load()));
             if (started_ != 0 && Clock::now() - started > std::chrono::seconds(30)) {
                 std::fprintf(stderr, "soak: step %ld hangs; replay with --seed %lu --steps %ld\n", step_.load(),
@@ -92,7 +112,9 @@ private:
     }
 
     const Options& options_;
-    std::atomic<bool> done_{false};
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool done_ = false;
     std::atomic<long> step_{0};
     std::atomic<Clock::rep> started_{0};
     std::thread thread_;
@@ -102,6 +124,8 @@ std::unique_ptr<ProgramDriver> StartProgram(SoakFiles& files)
 {
     auto program = std::make_unique<ProgramDriver>(std::vector<std::string>{},
                                                    [&](const std::filesystem::path& d) { files.Prepare(d); });
+    // A signal sent to end the soak must not set the program going while a check reads it.
+    program->HoldWakes(true);
     program->Key(kit::keys::kEnter);  // the intro
     return program;
 }
@@ -124,39 +148,187 @@ std::string FrontTitle(ProgramDriver& program)
 }
 
 // Saves the board through the File menu and compares the file with the board in memory.
-// The board directory may have been changed on the way (to a name inside the working
-// directory, since the soak types no "/"); the file goes where the file window says, made
-// first if need be.
 std::string SaveAndCompare(ProgramDriver& program, SoakUser& user)
 {
-    user.CloseDialogs();
-    if (program.Finished()) {
-        std::cout << "soak: the program ended as its dialogs were closed for the final save; there was no board "
-                     "left to save and compare"
-                  << std::endl;
-        return {};
+    std::string why;
+    const std::string saved = user.SaveAs("FINAL.PCB", why);
+    if (saved.empty()) {
+        if (program.Finished()) {
+            std::cout << "soak: the program ended as its dialogs were closed for the final save; there was no "
+                         "board left to save and compare"
+                      << std::endl;
+            return {};
+        }
+        return why + "; in front: " + FrontTitle(program);
     }
-    // By the keyboard: windows may have been dragged over the menu bar.
-    try {
-        program.AltKey('f');
-        program.ChooseItem("~Save PCB");
-    } catch (const std::logic_error& refused) {
-        std::string windows;
-        for (kit::Window* window : program.Windows()) windows += " \"" + window->Title() + "\"";
-        return std::string("the File menu did not work: ") + refused.what() + "; windows, front first:" + windows +
-               (CommandRunning() ? "; a command runs" : "");
-    }
-    auto* dialog = dynamic_cast<FileDialog*>(program.Front());
-    if (!dialog) return "Save PCB opened no file window; in front: " + FrontTitle(program);
-    const std::filesystem::path directory = dialog->Directory();
-    std::filesystem::create_directories(directory);
-    program.Type("FINAL.PCB");
-    program.Key(kit::keys::kEnter);
-    const std::filesystem::path saved = directory / "FINAL.PCB";
-    if (!std::filesystem::exists(saved)) return "the board was not saved; in front: " + FrontTitle(program);
-    if (std::string difference = SavedBoardDifference(saved.string(), *Board); !difference.empty()) return difference;
-    return RoundTripDifference(saved.string());
+    if (std::string difference = SavedBoardDifference(saved, *Board); !difference.empty()) return difference;
+    return RoundTripDifference(saved);
 }
+
+// Presses a history key until the status line says `nothing`, each press before that
+// saying `done` and a step's name; "" when it came to that within `most` presses.
+std::string PressUntil(ProgramDriver& program, char letter, const std::string& done, const std::string& nothing,
+                       std::size_t most)
+{
+    for (std::size_t pressed = 0; pressed <= most; ++pressed) {
+        program.Key(kit::keys::Control(letter), kit::kControl);
+        const std::string status = program.StatusText();
+        if (status == nothing) return {};
+        if (status.rfind(done, 0) != 0) return "the status line said \"" + status + "\" after " + done;
+    }
+    return "the history did not end after " + std::to_string(most) + " steps";
+}
+
+// Undoes every step the history holds, then redoes them all; the board saved each time
+// must be the oldest board the history reaches (the board the run started with, unless
+// its oldest steps went) and then the newest.
+std::string UndoAndRedoEverything(ProgramDriver& program, SoakUser& user, const HistoryMirror& mirror)
+{
+    user.CloseDialogs();
+    if (program.Finished()) return {};
+    if (program.BoardWindows().empty()) {
+        program.AltKey('w');
+        program.ChooseItem("~Create");
+    }
+    const std::string oldest = mirror.Oldest();
+    const std::string newest = mirror.Newest();
+    const std::size_t steps = History->UndoCount() + History->RedoCount();
+    if (std::string wrong = PressUntil(program, 'z', "Undo: ", "Nothing to undo.", steps); !wrong.empty()) {
+        return wrong;
+    }
+    std::string why;
+    std::string saved = user.SaveAs("START.PCB", why);
+    if (saved.empty()) return "after undoing everything: " + why;
+    if (ReadWholeFile(saved) != oldest) return "undoing every step did not give back the oldest board";
+    if (std::string wrong = PressUntil(program, 'y', "Redo: ", "Nothing to redo.", steps); !wrong.empty()) {
+        return wrong;
+    }
+    saved = user.SaveAs("END.PCB", why);
+    if (saved.empty()) return "after redoing everything: " + why;
+    if (ReadWholeFile(saved) != newest) return "redoing every step did not give back the newest board";
+    std::cout << "soak: " << steps << " steps undone back to the oldest board and redone" << std::endl;
+    return {};
+}
+
+// The session: the program driven, the user's steps and what is checked after each.
+class Soak {
+public:
+    explicit Soak(const Options& options)
+        : options_(options), random_(options.seed), watch_(options), program_(StartProgram(files_)),
+          mirror_(options.log)
+    {
+        mirror_.Start(program_->WorkingDirectory());
+    }
+
+    // Runs the session; the process's exit status.
+    int Run()
+    {
+        const Clock::time_point end = Clock::now() + std::chrono::seconds(options_.seconds);
+        for (; step_ < options_.steps && (options_.seconds == 0 || Clock::now() < end); ++step_) {
+            watch_.StepStarted(step_);
+            std::optional<int> ended;
+            try {
+                ended = TakeStep();
+            } catch (const std::logic_error&) {
+                // The program ended under the step's hands: only a signal may do that.
+                if (!TerminationSignals::Requested()) throw;
+                ended = EndAtSignal();
+            }
+            if (ended) return *ended;
+        }
+        watch_.StepStarted(step_);
+        return Finish();
+    }
+
+private:
+    // One step and the checks after it; the exit status when the soak ends here.
+    std::optional<int> TakeStep()
+    {
+        SoakUser user(*program_, random_);
+        recent_.push_back(user.Step());
+        if (options_.trace) std::cerr << step_ << ": " << recent_.back() << "  [front: " << FrontTitle(*program_) << "]\n";
+        if (recent_.size() > 12) recent_.pop_front();
+        if (TerminationSignals::Requested()) return EndAtSignal();
+        if (const std::string broken = BrokenInvariant(*program_); !broken.empty()) return Failed(broken);
+        if (const std::string broken = files_.Broken(); !broken.empty()) return Failed(broken);
+        if (const std::string broken = mirror_.TakeBroken(); !broken.empty()) return Failed(broken);
+        viewCheck_.StepTaken(*program_);
+        if (!program_->Finished()) {
+            bool compared = false;
+            if (const std::string differs = viewCheck_.Check(*program_, compared); !differs.empty()) {
+                return Failed(differs);
+            }
+            if (options_.trace && compared) std::cerr << step_ << ": the view shows what a fresh redraw shows\n";
+        }
+        if (program_->Finished()) return Restart();
+        return std::nullopt;
+    }
+
+    // A program that ended by itself (Quit) is followed by a new one.
+    std::optional<int> Restart()
+    {
+        if (TerminationSignals::Requested()) return EndAtSignal();
+        const int status = program_->Finish();
+        if (status != 0) return Failed("the program ended with status " + std::to_string(status));
+        // The old program goes first: its driver puts the working directory back as it
+        // found it, which must not happen under the new one.
+        mirror_.Stop();
+        program_.reset();
+        program_ = StartProgram(files_);
+        mirror_.Start(program_->WorkingDirectory());
+        viewCheck_.Restarted();
+        ++runs_;
+        lastEnd_ = step_;
+        return std::nullopt;
+    }
+
+    // A signal ends the program (the recovery test sends it), and so the soak, leaving the
+    // files the program wrote for the test to read.
+    int EndAtSignal()
+    {
+        // The program may still be on its way to the end, or wait for the wake held back.
+        program_->HoldWakes(false);
+        const Clock::time_point due = Clock::now() + std::chrono::seconds(30);
+        while (!program_->Finished() && Clock::now() < due) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        program_->KeepWorkingDirectory();
+        return program_->Finish();
+    }
+
+    // The final save and the whole history undone and redone.
+    int Finish()
+    {
+        if (step_ > 0 && lastEnd_ == step_ - 1) {
+            // A program started anew holds an empty board: saving it would prove nothing.
+            std::cout << "soak: the program ended in the last step, " << lastEnd_
+                      << "; there was no board left to save and compare" << std::endl;
+        } else {
+            SoakUser user(*program_, random_);
+            if (const std::string difference = SaveAndCompare(*program_, user); !difference.empty()) {
+                return Failed(difference);
+            }
+            if (const std::string wrong = UndoAndRedoEverything(*program_, user, mirror_); !wrong.empty()) {
+                return Failed(wrong);
+            }
+            if (const std::string broken = mirror_.TakeBroken(); !broken.empty()) return Failed(broken);
+        }
+        std::cout << "soak: " << step_ << " steps in " << runs_ << " runs, nothing broke" << std::endl;
+        return 0;
+    }
+
+    int Failed(const std::string& what) const { return Fail(options_, step_, what, recent_); }
+
+    const Options& options_;
+    std::mt19937 random_;
+    HangWatch watch_;
+    SoakFiles files_;
+    std::unique_ptr<ProgramDriver> program_;
+    HistoryMirror mirror_;
+    std::deque<std::string> recent_;
+    ViewCheck viewCheck_;
+    long step_ = 0;
+    long runs_ = 1;
+    long lastEnd_ = -1;  // the step in which the program last ended
+};
 
 }  // namespace
 
@@ -164,58 +336,5 @@ int main(int argc, char** argv)
 {
     const Options options = ReadOptions(argc, argv);
     std::cout << "soak: seed " << options.seed << std::endl;
-    std::mt19937 random(options.seed);
-    HangWatch watch(options);
-    const Clock::time_point end = Clock::now() + std::chrono::seconds(options.seconds);
-    SoakFiles files;
-    std::unique_ptr<ProgramDriver> program = StartProgram(files);
-    std::deque<std::string> recent;
-    long step = 0;
-    long runs = 1;
-    long lastEnd = -1;  // the step in which the program last ended
-    ViewCheck viewCheck;
-    for (; step < options.steps && (options.seconds == 0 || Clock::now() < end); ++step) {
-        watch.StepStarted(step);
-        SoakUser user(*program, random);
-        recent.push_back(user.Step());
-        if (options.trace) std::cerr << step << ": " << recent.back() << "  [front: " << FrontTitle(*program) << "]\n";
-        if (recent.size() > 12) recent.pop_front();
-        if (const std::string broken = BrokenInvariant(*program); !broken.empty()) {
-            return Fail(options, step, broken, recent);
-        }
-        if (const std::string broken = files.Broken(); !broken.empty()) return Fail(options, step, broken, recent);
-        viewCheck.StepTaken(*program);
-        if (!program->Finished()) {
-            bool compared = false;
-            if (const std::string differs = viewCheck.Check(*program, compared); !differs.empty()) {
-                return Fail(options, step, differs, recent);
-            }
-            if (options.trace && compared) std::cerr << step << ": the view shows what a fresh redraw shows\n";
-        }
-        if (program->Finished()) {
-            if (const int status = program->Finish(); status != 0) {
-                return Fail(options, step, "the program ended with status " + std::to_string(status), recent);
-            }
-            // The old program goes first: its driver puts the working directory back as it
-            // found it, which must not happen under the new one.
-            program.reset();
-            program = StartProgram(files);
-            viewCheck.Restarted();
-            ++runs;
-            lastEnd = step;
-        }
-    }
-    watch.StepStarted(step);
-    if (step > 0 && lastEnd == step - 1) {
-        // A program started anew holds an empty board: saving it would prove nothing.
-        std::cout << "soak: the program ended in the last step, " << lastEnd
-                  << "; there was no board left to save and compare" << std::endl;
-    } else {
-        SoakUser user(*program, random);
-        if (const std::string difference = SaveAndCompare(*program, user); !difference.empty()) {
-            return Fail(options, step, difference, recent);
-        }
-    }
-    std::cout << "soak: " << step << " steps in " << runs << " runs, nothing broke" << std::endl;
-    return 0;
+    return Soak(options).Run();
 }

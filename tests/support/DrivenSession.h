@@ -87,6 +87,9 @@ public:
     // How long the test waits for the code to take one event (or to start, or to end)
     // before it fails as a hang.
     void SetWaitLimit(std::chrono::milliseconds limit) { deadline_.SetLimit(limit); }
+    // Whether a wake from another thread (a signal's) waits for the next event, so that the
+    // code never runs while the test reads it (HeadlessBackend::HoldWakes).
+    void HoldWakes(bool hold) { backend_.HoldWakes(hold); }
 
 protected:
     DrivenSession() = default;

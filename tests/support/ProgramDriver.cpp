@@ -54,7 +54,7 @@ ProgramDriver::~ProgramDriver()
     Stop();
     std::error_code error;
     if (!previousDirectory_.empty()) std::filesystem::current_path(previousDirectory_, error);
-    if (!directory_.empty()) std::filesystem::remove_all(directory_, error);
+    if (!directory_.empty() && !keepDirectory_) std::filesystem::remove_all(directory_, error);
 }
 
 std::string ProgramDriver::ReadFile(const std::string& name) const

@@ -24,6 +24,9 @@ public:
     ~ProgramDriver() override;
 
     const std::filesystem::path& WorkingDirectory() const { return directory_; }
+    // Leaves the working directory and what the program wrote there when the driver goes,
+    // for a test in another process that reads it.
+    void KeepWorkingDirectory() { keepDirectory_ = true; }
     std::string ReadFile(const std::string& name) const;
     bool FileExists(const std::string& name) const;
 
@@ -46,4 +49,5 @@ private:
 
     std::filesystem::path previousDirectory_;
     std::filesystem::path directory_;
+    bool keepDirectory_ = false;
 };

@@ -1,0 +1,78 @@
+#include "files/FileKeeper.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+
+#include "files/FileCalls.h"
+#include "files/SafeFile.h"
+
+FileKeeper::FileKeeper(std::string path) : path_(std::move(path)), thread_([this] { Work(); }) {}
+
+FileKeeper::~FileKeeper()
+{
+    {
+        std::lock_guard lock(mutex_);
+        ending_ = true;
+    }
+    changed_.notify_all();
+    thread_.join();
+}
+
+void FileKeeper::Write(std::string content)
+{
+    {
+        std::lock_guard lock(mutex_);
+        job_ = Job::Write;
+        content_ = std::move(content);
+    }
+    changed_.notify_all();
+}
+
+void FileKeeper::Remove()
+{
+    {
+        std::lock_guard lock(mutex_);
+        job_ = Job::Remove;
+        content_.clear();
+    }
+    changed_.notify_all();
+}
+
+void FileKeeper::Finish()
+{
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return job_ == Job::None && !busy_; });
+}
+
+int FileKeeper::LastError()
+{
+    std::lock_guard lock(mutex_);
+    return lastError_;
+}
+
+// A job is taken whole and done without the lock, so that the next one can be asked for
+// meanwhile; the thread ends once nothing is left to do after the end was asked for.
+void FileKeeper::Work()
+{
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [this] { return job_ != Job::None || ending_; });
+        if (job_ == Job::None) return;
+        const Job job = std::exchange(job_, Job::None);
+        const std::string content = std::move(content_);
+        busy_ = true;
+        lock.unlock();
+        int error = 0;
+        if (job == Job::Write) {
+            error = WriteBytesSafely(path_, content, SystemFileCalls()).error;
+        } else if (unlink(path_.c_str()) != 0 && errno != ENOENT) {
+            error = errno;
+        }
+        lock.lock();
+        busy_ = false;
+        lastError_ = error;
+        changed_.notify_all();
+    }
+}
