@@ -10,6 +10,7 @@
 #include "boardwindow/BoardWindowView.h"
 #include "boardwindow/Redraw.h"
 #include "boardwindow/ViewZoom.h"
+#include "history/BoardHistory.h"
 #include "kit/Painter.h"
 #include "model/BoardWriter.h"
 #include "model/ObjectList.h"
@@ -90,6 +91,8 @@ struct Findings {
     std::vector<Problem> problems;
     std::optional<std::size_t> current;
     std::uint64_t fingerprint = 0;
+    const BoardHistory* history = nullptr;  // the board's history then, and its count of changes
+    std::uint64_t changes = 0;
     bool checked = false;
     std::vector<std::unique_ptr<MarksOverlay>> overlays;
 };
@@ -141,6 +144,8 @@ Findings& CheckAndMark()
     Findings& found = Found();
     if (Board) found.problems = CheckDesignRules(*Board, LayerStack::Default(), DesignRules::Defaults()).problems;
     found.fingerprint = BoardFingerprint();
+    found.history = History;
+    found.changes = History ? History->Changes() : 0;
     found.checked = true;
     MarkIn(view);
     return found;
@@ -151,6 +156,15 @@ std::string Brief(const Findings& found)
     return CheckBrief({found.problems, 0});
 }
 
+// Whether the board is as it was checked. With nothing recorded in its history since, it
+// is, and reading the whole board through is spared; otherwise (a step that changed
+// nothing, or no history) the fingerprints tell.
+bool BoardAsChecked(const Findings& found)
+{
+    if (History && History == found.history && History->Changes() == found.changes) return true;
+    return BoardFingerprint() == found.fingerprint;
+}
+
 // After every command: the marks go when the board changed; otherwise they are drawn again,
 // since a command that changed nothing may still have drawn over them (an object moved by
 // nothing is erased and drawn again).
@@ -158,7 +172,7 @@ void LookAtTheBoardAfterACommand()
 {
     const Findings& found = Found();
     if (!found.checked) return;
-    if (BoardFingerprint() != found.fingerprint) {
+    if (!BoardAsChecked(found)) {
         ForgetFindings();
         return;
     }

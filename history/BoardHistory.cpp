@@ -107,6 +107,7 @@ void BoardHistory::Unsubscribe(int listener)
 
 void BoardHistory::Notify(HistoryEvent event)
 {
+    if (event != HistoryEvent::BoardSaved) ++changes_;
     for (const auto& [number, listener] : listeners_) listener(event);
 }
 

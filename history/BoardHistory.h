@@ -20,6 +20,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -81,6 +82,9 @@ public:
     std::optional<std::string> Redo();
     std::size_t UndoCount() const { return done_.size(); }
     std::size_t RedoCount() const { return undone_.size(); }
+    // How often a step was recorded, undone or redone: while it stays the same, the board
+    // is as it was (nothing else changes it).
+    std::uint64_t Changes() const { return changes_; }
 
     // --- Saving ----------------------------------------------------------------------------------
     // The board as it is now is in a file.
@@ -119,6 +123,7 @@ private:
     // saved board's count is kept; none when no position in reach holds the saved board.
     std::size_t position_ = 0;
     std::size_t dropped_ = 0;  // steps dropped from the oldest end
+    std::uint64_t changes_ = 0;
     std::optional<std::size_t> savedAt_ = 0;
     std::vector<std::pair<int, std::function<void(HistoryEvent)>>> listeners_;
     int nextListener_ = 1;

@@ -182,7 +182,7 @@ TEST(DesignRuleKeys, CheckMarksEveryProblemAndStepsThroughThemInOrderCentringThe
     EXPECT_FALSE(program.PixelsOf(kit::White).empty());
 }
 
-TEST(DesignRuleKeys, TheMarksGoWhenTheBoardChangesAndTheNextCheckSeesTheChange)
+TEST(DesignRuleKeys, TheMarksGoWhenTheBoardChangesOrAChangeIsUndoneAndTheNextCheckSeesIt)
 {
     RulesSession program(kTwoProblems);
     program.Check();
@@ -203,6 +203,13 @@ TEST(DesignRuleKeys, TheMarksGoWhenTheBoardChangesAndTheNextCheckSeesTheChange)
     EXPECT_EQ(program.StatusText(), " 1/1 trace-width layer 1: 4, 6 needed");
     ExpectCentredOn(program, kThinTracePlace);
     ExpectMarksAt(program, kit::Yellow, {kThinTracePlace});
+
+    // Undoing the delete brings the pad back, and its problem: the marks go again.
+    program.Key(kit::keys::Control('z'), kit::kControl);
+    ASSERT_EQ(program.StatusText(), "Undo: Delete");
+    EXPECT_TRUE(program.PixelsOf(kit::Yellow).empty());
+    program.NextProblem();
+    EXPECT_EQ(program.StatusText().rfind(" 1/2 ", 0), 0u) << program.StatusText();
 }
 
 // A pad moved by nothing is erased and drawn again over its mark; the board did not
