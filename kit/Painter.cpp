@@ -33,19 +33,6 @@ bool Painter::TestsOwners()
     return !clipOwned_;
 }
 
-void Painter::DrawUnder(Coverage* coverage)
-{
-    coverage_ = coverage;
-    if (!coverage || !TestsOwners()) return;
-    const std::uint16_t* owners = screen_->Owners();
-    for (int y = clip_.top; y <= clip_.bottom; ++y) {
-        for (int x = clip_.left; x <= clip_.right; ++x) {
-            const std::size_t index = static_cast<std::size_t>(y) * screen_->Width() + x;
-            if (owners[index] != owner_) coverage->Settle(index);
-        }
-    }
-}
-
 void Painter::NoteClipOwnership()
 {
     clipOwned_ = screen_->OwnsWhole(clip_, owner_);
@@ -112,12 +99,6 @@ void Painter::Line(int x1, int y1, int x2, int y2, std::uint8_t colour)
     const std::ptrdiff_t first = static_cast<std::ptrdiff_t>(y1) * width + x1;
     std::uint8_t* pixels = screen_->Pixels();
     const std::uint8_t keep = KeptBits();
-    if (Covering()) {
-        Coverage& coverage = *coverage_;
-        WalkIndices(first, dx, dy, stepX, stepY * width,
-                    [&](std::ptrdiff_t i) { coverage.Write(pixels, static_cast<std::size_t>(i), colour); });
-        return;
-    }
     if (!TestsOwners()) {
         WalkIndices(first, dx, dy, stepX, stepY * width,
                     [=](std::ptrdiff_t i) { pixels[i] = static_cast<std::uint8_t>((pixels[i] & keep) ^ colour); });
@@ -138,10 +119,6 @@ void Painter::HorizontalLine(int x1, int x2, int y, std::uint8_t colour)
     if (from > to) return;
     const std::size_t rowStart = static_cast<std::size_t>(y) * screen_->Width();
     std::uint8_t* row = screen_->Pixels() + rowStart;
-    if (Covering()) {
-        coverage_->WriteSpan(screen_->Pixels(), rowStart + from, rowStart + to, colour);
-        return;
-    }
     const std::uint8_t keep = KeptBits();
     if (!TestsOwners()) {
         if (mode_ == DrawMode::Copy) {

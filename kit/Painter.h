@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "kit/Coverage.h"
 #include "kit/Geometry.h"
 #include "kit/Screen.h"
 
@@ -37,22 +36,11 @@ public:
     void SetMode(DrawMode mode) { mode_ = mode; }
     DrawMode Mode() const { return mode_; }
 
-    // From now on copy-mode figures write only the pixels the coverage has not settled (see
-    // kit/Coverage.h), and the pixels they write are noted in it; none ends that. The
-    // coverage is for this painter's screen and clip: the pixels of the clip the painter
-    // may not write (another window's) are settled here and now, so writes need no owner
-    // test. Exclusive-or figures ignore it.
-    void DrawUnder(Coverage* coverage);
-
     // --- The pixel -----------------------------------------------------------------------
     void Plot(int x, int y, std::uint8_t colour)
     {
         if (!clip_.Contains(x, y)) return;
-        if (ownerOnly_ && !Covering() && !ClipOwnedNow() && screen_->Owner(x, y) != owner_) return;
-        if (Covering()) {
-            coverage_->Write(screen_->Pixels(), static_cast<std::size_t>(y) * screen_->Width() + x, colour);
-            return;
-        }
+        if (ownerOnly_ && !ClipOwnedNow() && screen_->Owner(x, y) != owner_) return;
         const std::uint8_t old = screen_->Get(x, y);
         screen_->Set(x, y, mode_ == DrawMode::Xor ? static_cast<std::uint8_t>((old ^ colour) & 15) : colour);
     }
@@ -80,7 +68,6 @@ public:
     bool TestsOwners();
 
 private:
-    bool Covering() const { return coverage_ && mode_ == DrawMode::Copy; }
     bool ClipOwnedNow() const { return clipOwned_ && screen_->OwnerVersion() == ownersSeen_; }
     void NoteClipOwnership();
     // A pixel written becomes (old & KeptBits()) ^ colour: copy keeps no bit of the old
@@ -94,7 +81,6 @@ private:
     bool clipOwned_ = false;   // owner_ held every pixel of the clip ...
     unsigned ownersSeen_ = 0;  // ... in this version of the owner map
     DrawMode mode_ = DrawMode::Copy;
-    Coverage* coverage_ = nullptr;
 };
 
 }  // namespace kit

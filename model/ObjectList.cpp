@@ -1,7 +1,6 @@
 #include "model/ObjectList.h"
 
 #include <algorithm>
-#include <bit>
 #include <optional>
 #include <vector>
 
@@ -18,10 +17,6 @@ namespace {
 // middle is halved. Long enough that a run's entry (32 bytes) costs about a byte an object,
 // short enough that a run whose reach meets a pick costs few object visits.
 constexpr std::uint32_t kRunLength = 32;
-
-// Below this many figures a drawing goes in the usual order: setting up the drawing from
-// the last figure to the first costs about as much as drawing a few.
-constexpr std::size_t kFewFigures = 64;
 
 bool Holds(const BoardBox& outer, const BoardBox& inner)
 {
@@ -247,91 +242,28 @@ void ObjectList::SplitIfLong(std::size_t index)
 // Layer 0 is drawn last and lies on top; within a layer the newest object comes first. A
 // run without the pass, or whose reach misses what the view's clip can show, is skipped
 // whole; so is an object on another layer (components draw their members of each pass).
-// The objects are gathered in one walk, each into the list of its pass, and drawn from
-// there: a board is walked once instead of once a pass.
 void ObjectList::DrawAll()
 {
     const std::uint16_t kept = VisibleLayers;
     const ShownArea area = CurrentView ? AreaInClip(*CurrentView) : ShownArea{};
-    FigureBatch batch(CurrentView);
-    thread_local std::array<std::vector<BoardObject*>, 8> spare;
-    // A drawing inside another (none is known, but it costs nothing) gets lists of its own.
-    std::array<std::vector<BoardObject*>, 8> byPass = std::move(spare);
-    for (auto& pass : byPass) pass.clear();
-    GatherFigures(area, static_cast<std::uint8_t>(kept & 0xFF), byPass);
-    std::size_t figures = 0;
-    for (const auto& pass : byPass) figures += pass.size();
-    if (figures > kFewFigures && batch.DrawLastFirst()) {
-        DrawLastFirst(byPass, area, batch);
-    } else {
-        for (int layer = 7; layer >= 0; --layer) {
-            VisibleLayers = static_cast<std::uint16_t>(1u << layer);
-            for (BoardObject* object : byPass[static_cast<std::size_t>(layer)]) object->Draw();
+    const FigureBatch batch(CurrentView);
+    for (int layer = 7; layer >= 0; --layer) {
+        const auto bit = static_cast<std::uint16_t>(1u << layer);
+        if (!(kept & bit)) continue;
+        VisibleLayers = bit;
+        for (std::size_t index = runs_.size(); index-- > 0;) {
+            const Run& run = runs_[index];
+            if (!(run.passes & bit) || !area.Meets(run.reach)) continue;
+            const bool wholeRunShown = area.Shows(run.reach);
+            BoardObject* object = run.first;
+            for (std::uint32_t left = run.count; left > 0; --left, object = object->next_.get()) {
+                if (object->Kind() != ObjectKind::Complex && PassBit(object->Layer()) != bit) continue;
+                if (!wholeRunShown && !area.Meets(object->Reach())) continue;
+                object->Draw();
+            }
         }
     }
     VisibleLayers = kept;
-    spare = std::move(byPass);
-}
-
-// Where objects pile up (a whole board seen from afar) most pixels are painted over many
-// times: drawn from the last object to the first, each pixel is written once, and objects
-// whose every pixel is settled by then are left out.
-void ObjectList::DrawLastFirst(const std::array<std::vector<BoardObject*>, 8>& byPass, const ShownArea& area,
-                               FigureBatch& batch)
-{
-    for (int layer = 0; layer <= 7; ++layer) {
-        VisibleLayers = static_cast<std::uint16_t>(1u << layer);
-        const std::vector<BoardObject*>& pass = byPass[static_cast<std::size_t>(layer)];
-        for (auto object = pass.rbegin(); object != pass.rend(); ++object) {
-            const std::optional<kit::Rect> pixels = area.Pixels((*object)->Reach());
-            if (pixels && batch.Settled(*pixels)) continue;
-            (*object)->Draw();
-            batch.EndFigure();
-        }
-    }
-}
-
-// A walk in list order down through the components, with a stack of where each list's
-// walk stands instead of recursion, so that nesting of any depth costs no stack.
-void ObjectList::GatherFigures(const ShownArea& area, std::uint8_t passes,
-                               std::array<std::vector<BoardObject*>, 8>& byPass) const
-{
-    struct Cursor {
-        const ObjectList* list;
-        std::size_t runsLeft;  // the runs still to walk are those below this index
-        BoardObject* object;   // the next object of the current run
-        std::uint32_t left;    // objects of the current run still to walk
-        bool shown;            // every object of the current run may be drawn
-    };
-    std::vector<Cursor> open{{this, runs_.size(), nullptr, 0, false}};
-    while (!open.empty()) {
-        Cursor& at = open.back();
-        if (at.left == 0) {
-            if (at.runsLeft == 0) {
-                open.pop_back();
-                continue;
-            }
-            const Run& run = at.list->runs_[--at.runsLeft];
-            if (!(run.passes & passes) || !area.Meets(run.reach)) continue;
-            at.object = run.first;
-            at.left = run.count;
-            at.shown = area.Shows(run.reach);
-            continue;
-        }
-        BoardObject* object = at.object;
-        at.object = object->next_.get();
-        --at.left;
-        if (object->Kind() == ObjectKind::Complex) {
-            if (!at.shown && !area.Meets(object->Reach())) continue;
-            const ObjectList* members = object->Members();
-            open.push_back({members, members->runs_.size(), nullptr, 0, false});
-            continue;
-        }
-        const std::uint8_t bit = PassBit(object->Layer());
-        if (!(bit & passes)) continue;
-        if (!at.shown && !area.Meets(object->Reach())) continue;
-        byPass[static_cast<std::size_t>(std::countr_zero(bit))].push_back(object);
-    }
 }
 
 void ObjectList::WriteAll(BoardSink& file) const

@@ -23,7 +23,6 @@
 // tests) compares every run with its objects.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <iterator>
 #include <memory>
@@ -35,8 +34,6 @@
 #include "model/BoardUnits.h"
 
 class BoardSink;
-class FigureBatch;
-struct ShownArea;
 
 class ObjectList {
 public:
@@ -193,14 +190,6 @@ private:
                                         BoardObject* previous);
     // Halves a run that grew past the longest a run may be.
     void SplitIfLong(std::size_t run);
-    // The objects with a figure that a drawing of the given passes through the area would
-    // draw, each in the list of its pass (by layer), in list order: the members of a
-    // component at the component's place, at any depth.
-    void GatherFigures(const ShownArea& area, std::uint8_t passes,
-                       std::array<std::vector<BoardObject*>, 8>& byPass) const;
-    // Draws the gathered objects from the last to the first (FigureBatch::DrawLastFirst).
-    static void DrawLastFirst(const std::array<std::vector<BoardObject*>, 8>& byPass, const ShownArea& area,
-                              FigureBatch& batch);
 
     // Calls act(object) on every selected object of the rectangle, run by run, and
     // measures each run again afterwards when `reshapes`. Objects put in front of the list

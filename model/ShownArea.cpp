@@ -39,36 +39,12 @@ Offsets OffsetsFor(int lowPixel, int highPixel, int span, int extent)
 
 }  // namespace
 
-long long ShownArea::Stretch(const BoardBox& reach) const
-{
-    if (stretchNumerator == 0) return 0;
-    const long long half = std::max(reach.right - reach.left, reach.top - reach.bottom) / 2 + 1;
-    return (half * stretchNumerator + stretchDenominator - 1) / stretchDenominator;
-}
-
 BoardBox ShownArea::Stretched(const BoardBox& reach) const
 {
-    const long long extra = Stretch(reach);
-    if (extra == 0) return reach;
+    if (stretchNumerator == 0) return reach;
+    const long long half = std::max(reach.right - reach.left, reach.top - reach.bottom) / 2 + 1;
+    const long long extra = (half * stretchNumerator + stretchDenominator - 1) / stretchDenominator;
     return {reach.left, Clamped(reach.bottom - extra), reach.right, Clamped(reach.top + extra)};
-}
-
-// The stretched reach is mapped without wrapping around: its points beyond the 16-bit
-// plane stand for pixels of figures whose centre lies within it.
-std::optional<kit::Rect> ShownArea::Pixels(const BoardBox& reach) const
-{
-    if (!mapped_ || !reach.Within(unwrapped)) return std::nullopt;
-    const long long extra = Stretch(reach);
-    const auto across = [this](long long x) {
-        return std::clamp<long long>(regionLeft_ + (x - originX_) * spanX_ / extentX_, -(1 << 30), 1 << 30);
-    };
-    const auto down = [this](long long y) {
-        return std::clamp<long long>(regionBottom_ - (y - originY_) * spanY_ / extentY_, -(1 << 30), 1 << 30);
-    };
-    constexpr int kMargin = kPixelMargin + 2;
-    return kit::Rect{static_cast<int>(across(reach.left)) - kMargin, static_cast<int>(down(reach.top + extra)) - kMargin,
-                     static_cast<int>(across(reach.right)) + kMargin,
-                     static_cast<int>(down(reach.bottom - extra)) + kMargin};
 }
 
 ShownArea AreaInClip(const BoardView& view)
@@ -90,15 +66,6 @@ ShownArea AreaInClip(const BoardView& view)
         area.stretchNumerator = upTimesAcross - acrossTimesUp;
         area.stretchDenominator = acrossTimesUp;
     }
-    area.mapped_ = true;
-    area.regionLeft_ = region.left;
-    area.regionBottom_ = region.bottom;
-    area.spanX_ = spanX;
-    area.spanY_ = spanY;
-    area.originX_ = view.originX;
-    area.originY_ = view.originY;
-    area.extentX_ = view.extentX;
-    area.extentY_ = view.extentY;
     area.unwrapped = {Clamped(view.originX - 32767), Clamped(view.originY - 32767), Clamped(view.originX + 32767),
                       Clamped(view.originY + 32767)};
     if (clip.Empty()) {

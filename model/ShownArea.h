@@ -11,14 +11,8 @@
 // reach says: by at most its overhang (never more than half the reach's larger side)
 // times the ratio less one. Reaches are stretched up and down by that much before the
 // test.
-//
-// The same bounds, turned round, give the pixels an object can draw: drawing from the last
-// object to the first, one whose pixels are all settled already is left out.
 #pragma once
 
-#include <optional>
-
-#include "kit/Geometry.h"
 #include "model/BoardUnits.h"
 #include "view/BoardView.h"
 
@@ -34,27 +28,9 @@ struct ShownArea {
     bool Meets(const BoardBox& reach) const { return !reach.Within(unwrapped) || Meet(Stretched(reach), near); }
     // Whether every object within this reach may, so that none need be asked.
     bool Shows(const BoardBox& reach) const { return Stretched(reach).Within(near); }
-    // A rectangle holding every pixel an object of this reach can draw on the view; none
-    // when it has no bounds (the object may wrap around, or the view maps nothing).
-    std::optional<kit::Rect> Pixels(const BoardBox& reach) const;
 
 private:
     BoardBox Stretched(const BoardBox& reach) const;
-    // The stretch up and down, in board units, for a reach.
-    long long Stretch(const BoardBox& reach) const;
-
-    // The view's forward mapping, where it has one with positive extents.
-    bool mapped_ = false;
-    int regionLeft_ = 0;
-    int regionBottom_ = 0;
-    int spanX_ = 0;
-    int spanY_ = 0;
-    int originX_ = 0;
-    int originY_ = 0;
-    int extentX_ = 1;
-    int extentY_ = 1;
-
-    friend ShownArea AreaInClip(const BoardView& view);
 };
 
 // The area for the view's mapping and clip region; the whole plane, so that nothing is

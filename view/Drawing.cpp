@@ -21,7 +21,6 @@ struct OpenBatch {
     std::int16_t mapped[4] = {};  // origin and extent
     std::optional<kit::Painter> painter;
     std::optional<ViewMapping> mapping;
-    std::optional<kit::Coverage> coverage;  // while drawing last first
 };
 
 OpenBatch openBatch;
@@ -152,27 +151,6 @@ FigureBatch::~FigureBatch()
 {
     if (!opened_) return;
     openBatch = OpenBatch{};
-}
-
-bool FigureBatch::DrawLastFirst()
-{
-    if (!opened_) return false;
-    if (!openBatch.coverage) {
-        kit::Painter& painter = *openBatch.painter;
-        openBatch.coverage.emplace(painter.Target().Width(), painter.Target().Height(), painter.Clip());
-        painter.DrawUnder(&*openBatch.coverage);
-    }
-    return true;
-}
-
-bool FigureBatch::Settled(const kit::Rect& pixels) const
-{
-    return opened_ && openBatch.coverage && openBatch.coverage->Covers(pixels);
-}
-
-void FigureBatch::EndFigure()
-{
-    if (opened_ && openBatch.coverage) openBatch.coverage->EndFigure();
 }
 
 void DrawLine(BoardView* view, std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2,

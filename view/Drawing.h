@@ -20,18 +20,6 @@ public:
     FigureBatch(const FigureBatch&) = delete;
     FigureBatch& operator=(const FigureBatch&) = delete;
 
-    // From now on the batch's figures are drawn from the last to the first (kit/Coverage.h):
-    // each writes only the pixels that no figure drawn since has written, which leaves the
-    // picture the usual order would, as long as every figure is drawn in copy mode (as
-    // objects draw). The figures drawn up to an EndFigure count as one: among them the
-    // later still paints over the earlier. False, and nothing changed, when this batch did
-    // not open (it lies inside another, or has no view).
-    bool DrawLastFirst();
-    // Whether drawing last first has settled every pixel of the rectangle, so that no
-    // figure within it can change a pixel any more.
-    bool Settled(const kit::Rect& pixels) const;
-    void EndFigure();
-
 private:
     bool opened_ = false;
 };
