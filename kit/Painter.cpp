@@ -1,6 +1,7 @@
 #include "kit/Painter.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
@@ -135,6 +136,29 @@ void Painter::HorizontalLine(int x1, int x2, int y, std::uint8_t colour)
     const std::uint16_t* owners = screen_->Owners() + rowStart;
     for (int x = from; x <= to; ++x) {
         if (owners[x] == owner_) row[x] = static_cast<std::uint8_t>((row[x] & keep) ^ colour);
+    }
+}
+
+// A box inside the clip, for a painter that tests no owner, in copy mode, is written
+// straight into the screen's rows.
+void Painter::Mask(const Rect& box, const std::uint64_t* rows, std::uint8_t colour)
+{
+    screen_->Touch();
+    if (!box.Overlaps(clip_)) return;
+    const bool direct = mode_ == DrawMode::Copy && box.Intersect(clip_) == box && !TestsOwners();
+    for (int y = box.top; y <= box.bottom; ++y) {
+        for (std::uint64_t bits = rows[y - box.top]; bits != 0;) {
+            const int first = std::countr_zero(bits);
+            const int count = std::countr_one(bits >> first);
+            if (direct) {
+                const std::size_t at = static_cast<std::size_t>(y) * screen_->Width() + box.left + first;
+                FillBytes(screen_->Pixels() + at, static_cast<std::size_t>(count), colour);
+            } else {
+                HorizontalLine(box.left + first, box.left + first + count - 1, y, colour);
+            }
+            if (first + count == 64) break;
+            bits &= ~std::uint64_t{0} << (first + count);
+        }
     }
 }
 

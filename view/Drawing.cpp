@@ -201,7 +201,7 @@ constexpr int kKeptHalfWidth = 2;
 constexpr int kKeptReach = 8;
 struct KeptBand {
     int height = 0;  // 0 until worked out
-    std::array<std::uint16_t, kKeptReach + 2 * kKeptHalfWidth + 1> rows;
+    std::array<std::uint64_t, kKeptReach + 2 * kKeptHalfWidth + 1> rows;
 };
 
 const KeptBand* KeptBandFor(kit::Point from, kit::Point to, const std::vector<kit::Point>& walk)
@@ -222,20 +222,6 @@ const KeptBand* KeptBandFor(kit::Point from, kit::Point to, const std::vector<ki
     return &band;
 }
 
-// Writes the runs of each row of a mask, its first row at `top` and its bit 0 at `left`.
-template <typename Row>
-void WriteMask(kit::Painter& painter, int left, int top, const Row* rows, int height, std::uint8_t colour)
-{
-    for (int row = 0; row < height; ++row) {
-        for (std::uint64_t bits = rows[row]; bits != 0;) {
-            const int first = std::countr_zero(bits);
-            const int count = std::countr_one(bits >> first);
-            painter.HorizontalLine(left + first, left + first + count - 1, top + row, colour);
-            bits &= ~MaskBits(first, first + count - 1);
-        }
-    }
-}
-
 // In copy mode a band's pixels are the union of its brushed lines and its fill, all in one
 // colour, so the order they are written in changes no pixel: a small band (every band of
 // a board seen whole) is gathered in a mask of its box, one bit a pixel, and written as
@@ -250,15 +236,17 @@ bool DrawSmallBand(kit::Painter& painter, kit::Point from, kit::Point to, const 
     if (dx + 2 * h + 1 > kMaskWidth || height > kMaskHeight) return false;
     const kit::Rect box{std::min(from.x, to.x) - h, std::min(from.y, to.y) - h, std::max(from.x, to.x) + h,
                         std::max(from.y, to.y) + h};
-    painter.Target().Touch();
-    if (!box.Overlaps(painter.Clip())) return true;
+    if (!box.Overlaps(painter.Clip())) {
+        painter.Target().Touch();
+        return true;
+    }
     if (const KeptBand* kept = KeptBandFor(from, to, walk)) {
-        WriteMask(painter, box.left, box.top, kept->rows.data(), height, colour);
+        painter.Mask(box, kept->rows.data(), colour);
         return true;
     }
     BandMask band;
     GatherBand(from, to, walk, band);
-    WriteMask(painter, box.left, box.top, band.data(), height, colour);
+    painter.Mask(box, band.data(), colour);
     return true;
 }
 
