@@ -1,12 +1,15 @@
 #include "kit/Painter.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "kit/Font8x14.h"
+#include "kit/LineWalk.h"
 
 namespace kit {
 
@@ -41,29 +44,31 @@ void Painter::NoteClipOwnership()
 
 namespace {
 
-// Bresenham's walk over the longer axis from the first end to the second (dx = |x2 - x1|,
-// dy = -|y2 - y1|): `visit` is called at each pixel, each once, and `moveX` and `moveY` move
-// the caller's position one pixel along x and along y.
-template <typename Visit, typename MoveX, typename MoveY>
-void WalkLine(int dx, int dy, Visit visit, MoveX moveX, MoveY moveY)
+// The line's walk by index into the screen's rows: `write` gets the index of each pixel.
+// `count` (at least 1) bytes of `value` from `first`. Most spans of a board are a few
+// pixels long: those are written in two overlapping stores instead of a library call.
+void FillBytes(std::uint8_t* first, std::size_t count, std::uint8_t value)
 {
-    int error = dx + dy;
-    for (int count = std::max(dx, -dy);; --count) {
-        visit();
-        if (count == 0) break;
-        const int doubled = 2 * error;
-        if (doubled >= dy) {
-            error += dy;
-            moveX();
-        }
-        if (doubled <= dx) {
-            error += dx;
-            moveY();
-        }
+    if (count >= 16) {
+        std::memset(first, value, count);
+        return;
+    }
+    const std::uint64_t pattern = 0x0101010101010101u * value;
+    const auto storeBothEnds = [&](auto word) {
+        std::memcpy(first, &word, sizeof word);
+        std::memcpy(first + count - sizeof word, &word, sizeof word);
+    };
+    if (count >= 8) {
+        storeBothEnds(pattern);
+    } else if (count >= 4) {
+        storeBothEnds(static_cast<std::uint32_t>(pattern));
+    } else if (count >= 2) {
+        storeBothEnds(static_cast<std::uint16_t>(pattern));
+    } else {
+        *first = value;
     }
 }
 
-// The same walk by index into the screen's rows: `write` gets the index of each pixel.
 template <typename Write>
 void WalkIndices(std::ptrdiff_t index, int dx, int dy, int stepX, std::ptrdiff_t rowStep, Write write)
 {
@@ -122,7 +127,7 @@ void Painter::HorizontalLine(int x1, int x2, int y, std::uint8_t colour)
     const std::uint8_t keep = KeptBits();
     if (!TestsOwners()) {
         if (mode_ == DrawMode::Copy) {
-            std::fill(row + from, row + to + 1, colour);
+            FillBytes(row + from, static_cast<std::size_t>(to - from) + 1, colour);
             return;
         }
         for (int x = from; x <= to; ++x) row[x] = static_cast<std::uint8_t>((row[x] & keep) ^ colour);
@@ -131,6 +136,29 @@ void Painter::HorizontalLine(int x1, int x2, int y, std::uint8_t colour)
     const std::uint16_t* owners = screen_->Owners() + rowStart;
     for (int x = from; x <= to; ++x) {
         if (owners[x] == owner_) row[x] = static_cast<std::uint8_t>((row[x] & keep) ^ colour);
+    }
+}
+
+// A box inside the clip, for a painter that tests no owner, in copy mode, is written
+// straight into the screen's rows.
+void Painter::Mask(const Rect& box, const std::uint64_t* rows, std::uint8_t colour)
+{
+    screen_->Touch();
+    if (!box.Overlaps(clip_)) return;
+    const bool direct = mode_ == DrawMode::Copy && box.Intersect(clip_) == box && !TestsOwners();
+    for (int y = box.top; y <= box.bottom; ++y) {
+        for (std::uint64_t bits = rows[y - box.top]; bits != 0;) {
+            const int first = std::countr_zero(bits);
+            const int count = std::countr_one(bits >> first);
+            if (direct) {
+                const std::size_t at = static_cast<std::size_t>(y) * screen_->Width() + box.left + first;
+                FillBytes(screen_->Pixels() + at, static_cast<std::size_t>(count), colour);
+            } else {
+                HorizontalLine(box.left + first, box.left + first + count - 1, y, colour);
+            }
+            if (first + count == 64) break;
+            bits &= ~std::uint64_t{0} << (first + count);
+        }
     }
 }
 

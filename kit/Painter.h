@@ -49,6 +49,11 @@ public:
     void Line(int x1, int y1, int x2, int y2, std::uint8_t colour);
     void HorizontalLine(int x1, int x2, int y, std::uint8_t colour);
 
+    // --- Masks: the pixels of a box (at most 64 wide) whose bits are set, a word a row from
+    // the box's top, bit n of a row for the pixel n right of the box's left side. A small
+    // figure gathered first is written a run of pixels at a time.
+    void Mask(const Rect& box, const std::uint64_t* rows, std::uint8_t colour);
+
     // --- Rectangles ------------------------------------------------------------------------
     void FillRect(const Rect& area, std::uint8_t colour);
     void FrameRect(const Rect& area, std::uint8_t colour);

@@ -1,11 +1,14 @@
 #include "view/Drawing.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdlib>
 #include <limits>
 #include <optional>
 #include <vector>
 
+#include "kit/LineWalk.h"
 #include "view/Mapping.h"
 #include "view/MidpointWalk.h"
 #include "view/StrokeFont.h"
@@ -96,25 +99,29 @@ bool ShorterThanWide(kit::Point from, kit::Point to, int h)
     return dx * dx + dy * dy < 4 * static_cast<std::int64_t>(h) * h;
 }
 
+struct Span {
+    int left = std::numeric_limits<int>::max();
+    int right = std::numeric_limits<int>::min();
+    bool Empty() const { return left > right; }
+};
+
 // The band as a solid figure: every pixel that lies in the digital circle of the walk
-// around some pixel of the segment, one span a row. The segment's pixels are stepped one
-// at a time along its longer axis, so that neighbouring circles overlap.
-void FillBand(kit::Painter& painter, kit::Point from, kit::Point to, const std::vector<kit::Point>& walk,
-              std::uint8_t colour)
+// around some pixel of the segment, one span a row from the top of the band's box (h
+// above the higher end) down. The segment's pixels are stepped one at a time along its
+// longer axis, so that neighbouring circles overlap. The rows are kept for the next band.
+const std::vector<Span>& FilledRows(kit::Point from, kit::Point to, const std::vector<kit::Point>& walk)
 {
+    thread_local std::vector<int> reach;  // how far each row of the circle reaches
+    thread_local std::vector<Span> rows;
     const int h = walk.front().x;  // the walk starts at (h, 0) and ends at (0, h)
-    std::vector<int> reach(static_cast<std::size_t>(h) + 1, 0);  // how far each row of the circle reaches
+    reach.assign(static_cast<std::size_t>(h) + 1, 0);
     for (const kit::Point offset : walk) reach[offset.y] = std::max(reach[offset.y], offset.x);
 
     const int dx = to.x - from.x;
     const int dy = to.y - from.y;
     const int steps = std::max(std::abs(dx), std::abs(dy));
     const int top = std::min(from.y, to.y) - h;
-    struct Span {
-        int left = std::numeric_limits<int>::max();
-        int right = std::numeric_limits<int>::min();
-    };
-    std::vector<Span> rows(static_cast<std::size_t>(std::abs(dy) + 2 * h + 1));
+    rows.assign(static_cast<std::size_t>(std::abs(dy) + 2 * h + 1), Span{});
     for (int step = 0; step <= steps; ++step) {
         const int x = from.x + (steps ? dx * step / steps : 0);
         const int y = from.y + (steps ? dy * step / steps : 0);
@@ -124,11 +131,123 @@ void FillBand(kit::Painter& painter, kit::Point from, kit::Point to, const std::
             span.right = std::max(span.right, x + reach[static_cast<std::size_t>(std::abs(row))]);
         }
     }
+    return rows;
+}
+
+void FillBand(kit::Painter& painter, kit::Point from, kit::Point to, const std::vector<kit::Point>& walk,
+              std::uint8_t colour)
+{
+    const int top = std::min(from.y, to.y) - walk.front().x;
+    const std::vector<Span>& rows = FilledRows(from, to, walk);
     for (std::size_t row = 0; row < rows.size(); ++row) {
-        if (rows[row].left <= rows[row].right) {
-            painter.HorizontalLine(rows[row].left, rows[row].right, top + static_cast<int>(row), colour);
+        if (!rows[row].Empty()) painter.HorizontalLine(rows[row].left, rows[row].right, top + static_cast<int>(row), colour);
+    }
+}
+
+// The largest box, in pixels, of a band gathered in a mask: a word a row, its top bit free.
+constexpr int kMaskWidth = 63;
+constexpr int kMaskHeight = 96;
+using BandMask = std::array<std::uint64_t, kMaskHeight>;
+
+// Bits `first` to `last` (below 63) of a row's word.
+std::uint64_t MaskBits(int first, int last)
+{
+    return ((std::uint64_t{1} << (last - first + 1)) - 1) << first;
+}
+
+// The pixels of a band whose box (h around the segment's) fits the mask, bit x of row y
+// for the pixel x right of and y below the box's top-left corner: the union of its
+// brushed lines and its fill. They depend on the ends' difference and the half width
+// alone, as the line's walk and the fill do.
+void GatherBand(kit::Point from, kit::Point to, const std::vector<kit::Point>& walk, BandMask& band)
+{
+    const int h = walk.front().x;
+    const int dx = std::abs(to.x - from.x);
+    const int dy = std::abs(to.y - from.y);
+    const int left = std::min(from.x, to.x) - h;
+    const int height = dy + 2 * h + 1;
+
+    // The segment's own pixels, as the painter's line walks them; rows h to h + dy.
+    BandMask line;
+    std::fill_n(line.begin(), height, 0);
+    int x = from.x - left;
+    int y = from.y < to.y ? h : h + dy;
+    const int stepX = from.x < to.x ? 1 : -1;
+    const int stepY = from.y < to.y ? 1 : -1;
+    kit::WalkLine(dx, -dy, [&] { line[y] |= std::uint64_t{1} << x; }, [&] { x += stepX; }, [&] { y += stepY; });
+
+    // The line moved by every offset of the brush: the painter's lines from the moved ends.
+    std::fill_n(band.begin(), height, 0);
+    for (const kit::Point offset : walk) {
+        for (const kit::Point mirror : {offset, kit::Point{-offset.x, offset.y}, kit::Point{offset.x, -offset.y},
+                                        kit::Point{-offset.x, -offset.y}}) {
+            for (int row = h; row <= h + dy; ++row) {
+                band[row + mirror.y] |= mirror.x >= 0 ? line[row] << mirror.x : line[row] >> -mirror.x;
+            }
         }
     }
+    if (ShorterThanWide(from, to, h)) {
+        const std::vector<Span>& filled = FilledRows(from, to, walk);
+        for (std::size_t row = 0; row < filled.size(); ++row) {
+            if (!filled[row].Empty()) band[row] |= MaskBits(filled[row].left - left, filled[row].right - left);
+        }
+    }
+}
+
+// The masks of the small bands that a board seen whole is mostly made of: half widths up
+// to 2 pixels, ends up to 8 pixels apart on each axis. Each is worked out the first time
+// it is drawn.
+constexpr int kKeptHalfWidth = 2;
+constexpr int kKeptReach = 8;
+struct KeptBand {
+    int height = 0;  // 0 until worked out
+    std::array<std::uint64_t, kKeptReach + 2 * kKeptHalfWidth + 1> rows;
+};
+
+const KeptBand* KeptBandFor(kit::Point from, kit::Point to, const std::vector<kit::Point>& walk)
+{
+    constexpr int kAcross = 2 * kKeptReach + 1;
+    thread_local std::array<KeptBand, kKeptHalfWidth * kAcross * kAcross> kept;
+    const int h = walk.front().x;
+    const int dx = to.x - from.x;
+    const int dy = to.y - from.y;
+    if (h > kKeptHalfWidth || std::abs(dx) > kKeptReach || std::abs(dy) > kKeptReach) return nullptr;
+    KeptBand& band = kept[static_cast<std::size_t>(((h - 1) * kAcross + dx + kKeptReach) * kAcross + dy + kKeptReach)];
+    if (band.height == 0) {
+        BandMask mask;
+        GatherBand(from, to, walk, mask);
+        band.height = std::abs(dy) + 2 * h + 1;
+        std::copy_n(mask.begin(), band.height, band.rows.begin());
+    }
+    return &band;
+}
+
+// In copy mode a band's pixels are the union of its brushed lines and its fill, all in one
+// colour, so the order they are written in changes no pixel: a small band (every band of
+// a board seen whole) is gathered in a mask of its box, one bit a pixel, and written as
+// the runs of each row. False, and nothing drawn, when the box is too large for the mask.
+bool DrawSmallBand(kit::Painter& painter, kit::Point from, kit::Point to, const std::vector<kit::Point>& walk,
+                   std::uint8_t colour)
+{
+    const int h = walk.front().x;
+    const int dx = std::abs(to.x - from.x);
+    const int dy = std::abs(to.y - from.y);
+    const int height = dy + 2 * h + 1;
+    if (dx + 2 * h + 1 > kMaskWidth || height > kMaskHeight) return false;
+    const kit::Rect box{std::min(from.x, to.x) - h, std::min(from.y, to.y) - h, std::max(from.x, to.x) + h,
+                        std::max(from.y, to.y) + h};
+    if (!box.Overlaps(painter.Clip())) {
+        painter.Target().Touch();
+        return true;
+    }
+    if (const KeptBand* kept = KeptBandFor(from, to, walk)) {
+        painter.Mask(box, kept->rows.data(), colour);
+        return true;
+    }
+    BandMask band;
+    GatherBand(from, to, walk, band);
+    painter.Mask(box, band.data(), colour);
+    return true;
 }
 
 }  // namespace
@@ -187,6 +306,7 @@ void DrawBand(BoardView* view, std::int16_t x1, std::int16_t y1, std::int16_t x2
     // in copy mode, and in exclusive-or mode it takes itself away, as it must.
     const bool everyMirror = exclusiveOr != 0;
     const std::vector<kit::Point>& walk = BrushOffsets(h);
+    if (!exclusiveOr && DrawSmallBand(painter, from, to, walk, screenColour)) return;
     for (const kit::Point offset : walk) {
         const kit::Point mirrors[] = {{offset.x, offset.y}, {-offset.x, offset.y}, {offset.x, -offset.y},
                                       {-offset.x, -offset.y}};

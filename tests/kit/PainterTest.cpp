@@ -45,6 +45,25 @@ TEST(Painter, FillRectFillsOnlyWhereItMeetsTheClip)
     }
 }
 
+// Spans of every length up to a few words, from every place in a word: exactly their own
+// pixels change (short spans are written in whole words that overlap).
+TEST(Painter, SpansWriteExactlyTheirPixels)
+{
+    for (int length = 1; length <= 40; ++length) {
+        for (int start = 0; start < 8; ++start) {
+            Screen screen(64, 3);
+            Painter(screen).FillRect(screen.Bounds(), Blue);
+            Painter(screen).HorizontalLine(start + 4, start + 4 + length - 1, 1, Yellow);
+            for (int y = 0; y < 3; ++y) {
+                for (int x = 0; x < 64; ++x) {
+                    const bool inSpan = y == 1 && x >= start + 4 && x < start + 4 + length;
+                    ASSERT_EQ(screen.Get(x, y), inSpan ? Yellow : Blue) << "length " << length << " from " << start;
+                }
+            }
+        }
+    }
+}
+
 TEST(Painter, ExclusiveOrTwiceRestoresTheScreen)
 {
     Screen screen(64, 48);

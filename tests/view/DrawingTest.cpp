@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
+#include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "kit/Palette.h"
 #include "view/Colours.h"
@@ -182,6 +187,74 @@ TEST(ShortBand, IsSolidAndNoWiderThanItsWidth)
         }
         EXPECT_EQ(holes, 0) << "from (" << row.x1 << ", " << row.y1 << ") to (" << row.x2 << ", " << row.y2 << ")";
         EXPECT_EQ(beyond, 0) << "from (" << row.x1 << ", " << row.y1 << ") to (" << row.x2 << ", " << row.y2 << ")";
+    }
+}
+
+// A band drawn in copy mode is the union of its brushed lines (the painter's line from
+// end to end moved by each offset of the walk and each of its mirror images) and, when
+// it is shorter than it is wide, its fill: in each row, from the leftmost to the
+// rightmost pixel of the discs about the points stepped along the segment, each disc's
+// rows reaching as far as the walk does. Bands of many half widths, lengths and slopes,
+// each drawn at two places, some beyond the screen's edges or cut by a clip region (a
+// band with both ends beyond one edge of the board the view shows is not drawn at all).
+TEST(CopiedBand, IsTheUnionOfItsBrushedLinesAndItsFill)
+{
+    std::mt19937 random(18);
+    const auto between = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    for (int band = 0; band < 1000; ++band) {
+        const int h = between(0, 9) < 7 ? between(1, 2) : between(3, 12);
+        const int spread = std::array{2, 8, 20}[between(0, 2)];  // mostly the short bands of a board seen whole
+        const int stretch = between(0, 4) == 0 ? 4 : 1;  // now and then too long for a small band
+        const int dx = between(-spread, spread) * stretch;
+        const int dy = between(-spread, spread) * stretch;
+        for (int place = 0; place < 2; ++place) {
+            const int x1 = between(-10, 130);
+            const int y1 = between(-10, 130);
+            kit::Screen drawn(128, 128);
+            BoardView view(drawn, {0, 0, 120, 120});  // one board unit a pixel; pixel (x, 120 - y)
+            view.extentX = 120;
+            view.extentY = 120;
+            if (between(0, 2) == 0) view.clipRegion = {between(0, 60), between(0, 60), between(61, 127), between(61, 127)};
+            DrawBand(&view, static_cast<std::int16_t>(x1), static_cast<std::int16_t>(y1),
+                     static_cast<std::int16_t>(x1 + dx), static_cast<std::int16_t>(y1 + dy),
+                     static_cast<std::int16_t>(2 * h + between(0, 1)), kHighlightColour, 0);
+
+            kit::Screen expected(128, 128);
+            kit::Painter painter(expected, view.clipRegion);
+            const kit::Point from{x1, 120 - y1};
+            const kit::Point to{x1 + dx, 120 - (y1 + dy)};
+            const std::vector<kit::Point> walk = MidpointWalk(h, h);
+            // Both ends beyond one edge of the board the view shows: not drawn at all.
+            const auto beyond = [](int a, int b) { return (a < 0 && b < 0) || (a > 120 && b > 120); };
+            const bool shown = !beyond(x1, x1 + dx) && !beyond(y1, y1 + dy);
+            for (const kit::Point offset : walk) {
+                for (const int sx : {-1, 1}) {
+                    for (const int sy : {-1, 1}) {
+                        if (!shown) continue;
+                        painter.Line(from.x + sx * offset.x, from.y + sy * offset.y, to.x + sx * offset.x,
+                                     to.y + sy * offset.y, kit::White);
+                    }
+                }
+            }
+            if (shown && dx * dx + dy * dy < 4 * h * h) {
+                std::vector<int> reach(static_cast<std::size_t>(h) + 1, 0);
+                for (const kit::Point offset : walk) reach[offset.y] = std::max(reach[offset.y], offset.x);
+                std::map<int, std::pair<int, int>> rows;  // y: leftmost and rightmost x
+                const int steps = std::max(std::abs(dx), std::abs(dy));
+                for (int step = 0; step <= steps; ++step) {
+                    const int x = from.x + (steps ? (to.x - from.x) * step / steps : 0);
+                    const int y = from.y + (steps ? (to.y - from.y) * step / steps : 0);
+                    for (int row = -h; row <= h; ++row) {
+                        const int across = reach[static_cast<std::size_t>(std::abs(row))];
+                        auto& span = rows.try_emplace(y + row, x - across, x + across).first->second;
+                        span = {std::min(span.first, x - across), std::max(span.second, x + across)};
+                    }
+                }
+                for (const auto& [y, span] : rows) painter.HorizontalLine(span.first, span.second, y, kit::White);
+            }
+            ASSERT_TRUE(drawn.ToHex(drawn.Bounds()) == expected.ToHex(expected.Bounds()))
+                << "h " << h << " from (" << x1 << ", " << y1 << ") by (" << dx << ", " << dy << ")";
+        }
     }
 }
 
