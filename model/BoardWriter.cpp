@@ -11,7 +11,7 @@
 namespace {
 
 // The size of the blocks a file sink writes.
-constexpr std::size_t kBlockSize = 64 * 1024;
+constexpr std::size_t kBlockSize = 1024 * 1024;
 
 }  // namespace
 
