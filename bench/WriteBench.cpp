@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 
 #include "bench/ModelBoards.h"
@@ -35,71 +36,101 @@ void BM_WriteSyntheticBoardToMemory(benchmark::State& state)
 }
 BENCHMARK(BM_WriteSyntheticBoardToMemory)->Unit(benchmark::kMillisecond);
 
-void BM_WriteSyntheticBoardToFile(benchmark::State& state)
-{
-    const ObjectList& board = SyntheticBoard();
-    const int descriptor = ::open("/dev/null", O_WRONLY);
-    MemorySink measure;
-    WriteBoard(measure, board);
-    for (auto _ : state) {
-        FileSink sink(descriptor);
-        WriteBoard(sink, board);
-        sink.Flush();
-    }
-    ::close(descriptor);
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(measure.Text().size()));
-}
-BENCHMARK(BM_WriteSyntheticBoardToFile)->Unit(benchmark::kMillisecond);
-
-// Writing the board into a real file against writing the same bytes there in one go, the
-// file truncated before each round: their ratio is what the formatting adds to the bare
-// write.
+// Saving the board into a real file against a bare write of the same bytes and the
+// formatting alone. Each makes a new file, as a save makes a new temporary file: the file
+// of the round before is taken away untimed, so that no round waits for the system to write
+// out or drop the pages of another. Neither flushes to the device (a save does, once; that
+// is the device's time, not the writer's). Every round of each of
+// the three runs all three in the same order, timing only its own, so that all of them meet
+// the same load from whatever else the machine runs.
 class ScratchFile {
 public:
-    ScratchFile() : path_("/tmp/veldrin-write-bench-" + std::to_string(::getpid()) + ".pcb") {}
+    explicit ScratchFile(const std::string& name)
+        : path_("/tmp/veldrin-write-bench-" + std::to_string(::getpid()) + "-" + name)
+    {
+    }
     ~ScratchFile() { ::unlink(path_.c_str()); }
-    int OpenEmpty() const { return ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644); }
-    int OpenForReading() const { return ::open(path_.c_str(), O_RDONLY); }
+    void Remove() const { ::unlink(path_.c_str()); }
+    int Create() const { return ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644); }
 
 private:
     std::string path_;
 };
 
-void BM_WriteSyntheticBoardToDiskFile(benchmark::State& state)
-{
-    const ObjectList& board = SyntheticBoard();
-    const ScratchFile file;
-    MemorySink measure;
-    WriteBoard(measure, board);
-    for (auto _ : state) {
-        const int descriptor = file.OpenEmpty();
-        {
-            FileSink sink(descriptor);
-            WriteBoard(sink, board);
-            sink.Flush();
-        }
-        ::close(descriptor);
-    }
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(measure.Text().size()));
-}
-BENCHMARK(BM_WriteSyntheticBoardToDiskFile)->Unit(benchmark::kMillisecond);
+enum class WriteStep { Formatting, BareWrite, Saving };
 
-void BM_BareWriteOfTheSameBytes(benchmark::State& state)
-{
-    const ScratchFile file;
-    MemorySink formatted;
-    WriteBoard(formatted, SyntheticBoard());
-    const std::string_view bytes = formatted.Text();
-    for (auto _ : state) {
-        const int descriptor = file.OpenEmpty();
+class WriteRound {
+public:
+    WriteRound() : save_("save.pcb"), bare_("bare.pcb"), null_(::open("/dev/null", O_WRONLY))
+    {
+        WriteBoard(formatted_, SyntheticBoard());
+    }
+    ~WriteRound() { ::close(null_); }
+
+    std::int64_t Bytes() const { return static_cast<std::int64_t>(formatted_.Text().size()); }
+
+    // Every step in turn; only `timed` runs on the clock, from making its file to closing it.
+    void Run(benchmark::State& state, WriteStep timed) const
+    {
+        state.PauseTiming();
+        save_.Remove();
+        bare_.Remove();
+        for (const WriteStep step : {WriteStep::Formatting, WriteStep::BareWrite, WriteStep::Saving}) {
+            if (step == timed) state.ResumeTiming();
+            const int descriptor = step == WriteStep::Formatting ? null_ : (step == WriteStep::Saving ? save_ : bare_).Create();
+            if (step == WriteStep::BareWrite) {
+                WriteAll(descriptor, formatted_.Text());
+            } else {
+                FileSink sink(descriptor);
+                WriteBoard(sink, SyntheticBoard());
+                sink.Flush();
+            }
+            if (step != WriteStep::Formatting) ::close(descriptor);
+            if (step == timed) state.PauseTiming();
+        }
+        state.ResumeTiming();
+    }
+
+private:
+    static void WriteAll(int descriptor, std::string_view bytes)
+    {
         for (std::size_t written = 0; written < bytes.size();) {
             const ssize_t result = ::write(descriptor, bytes.data() + written, bytes.size() - written);
             if (result <= 0) break;
             written += static_cast<std::size_t>(result);
         }
-        ::close(descriptor);
     }
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+
+    MemorySink formatted_;
+    ScratchFile save_;
+    ScratchFile bare_;
+    int null_;
+};
+
+void RunWriteRounds(benchmark::State& state, WriteStep timed)
+{
+    const WriteRound round;
+    for (auto _ : state) round.Run(state, timed);
+    state.SetBytesProcessed(state.iterations() * round.Bytes());
+}
+
+// The formatting and the block writes, into /dev/null.
+void BM_WriteSyntheticBoardToFile(benchmark::State& state)
+{
+    RunWriteRounds(state, WriteStep::Formatting);
+}
+BENCHMARK(BM_WriteSyntheticBoardToFile)->Unit(benchmark::kMillisecond);
+
+void BM_WriteSyntheticBoardToDiskFile(benchmark::State& state)
+{
+    RunWriteRounds(state, WriteStep::Saving);
+}
+BENCHMARK(BM_WriteSyntheticBoardToDiskFile)->Unit(benchmark::kMillisecond);
+
+// The same bytes in one write call.
+void BM_BareWriteOfTheSameBytes(benchmark::State& state)
+{
+    RunWriteRounds(state, WriteStep::BareWrite);
 }
 BENCHMARK(BM_BareWriteOfTheSameBytes)->Unit(benchmark::kMillisecond);
 

@@ -23,6 +23,7 @@ ReadResult ReadBoardFile(const std::string& path, ObjectList& list)
     RestartScanner();
     result.parseErrors = ParseBoardInto(list);
     result.problem = ReadingProblem();
+    result.objects = ObjectsRead();
     SetScannerInput(nullptr);
     close(descriptor);
     return result;

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "files/BoardParser.h"
 #include "files/SafeFile.h"
 
 class ObjectList;
@@ -18,6 +19,8 @@ struct ReadResult {
     // What went wrong in the reading, in words for the user: the reader's first message
     // and why the reading ended early; empty when it read the file without a fault.
     std::string problem;
+    // The objects the reading added to the list.
+    ObjectCounts objects;
 };
 
 // Reads the board file at `path` into `list` (in front of what it holds).

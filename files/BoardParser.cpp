@@ -46,6 +46,8 @@ struct Parser {
     // The lists finished objects go to: the Board, then each open component's members.
     std::array<ObjectList*, kContainerCapacity> containers{};
     std::size_t containerCount = 0;
+    // The objects added to the lists so far.
+    ObjectCounts added;
     std::string text;
 };
 
@@ -129,7 +131,10 @@ Object* OpenObject(Arguments... arguments)
 // The open object on top is finished: it goes to the front of the list on top.
 void CloseObject()
 {
-    parser.containers[parser.containerCount - 1]->Add(std::move(parser.openObjects[--parser.openCount]));
+    std::unique_ptr<BoardObject>& object = parser.openObjects[--parser.openCount];
+    auto& counts = parser.containerCount == 1 ? parser.added.onBoard : parser.added.inComponents;
+    ++counts[static_cast<int>(object->Kind())];
+    parser.containers[parser.containerCount - 1]->Add(std::move(object));
 }
 
 // A braced body: "{", then items for as long as `readItem` takes them, then "}". The token
@@ -264,6 +269,7 @@ void StartReading(ObjectList& board)
     parser.openCount = 0;
     parser.containers[0] = &board;
     parser.containerCount = 1;
+    parser.added = {};
     parser.errorCount = 0;
     parser.messageCount = 0;
     parser.firstMessage = nullptr;
@@ -278,6 +284,11 @@ void StartReading(ObjectList& board)
 int ParserMessageCount()
 {
     return parser.messageCount;
+}
+
+const ObjectCounts& ObjectsRead()
+{
+    return parser.added;
 }
 
 std::string ReadingProblem()

@@ -8,9 +8,19 @@
 // on; an unexpected token where a record should start counts one error and ends it.
 #pragma once
 
+#include <array>
 #include <string>
 
+#include "model/BoardObject.h"
+
 class ObjectList;
+
+// How many objects of each kind: those in a list itself, and apart from them those inside
+// its components (at any depth).
+struct ObjectCounts {
+    std::array<long, kObjectKinds> onBoard{};
+    std::array<long, kObjectKinds> inComponents{};
+};
 
 // How deep components may nest in a file: a component this many levels inside others is
 // read, one deeper ends the reading as an error.
@@ -29,6 +39,9 @@ int ReadBoard(ScannerInput& input, ObjectList& list);
 
 // How many messages the last reading printed.
 int ParserMessageCount();
+// The objects the last reading added: to the list it read into, and inside components. A
+// tool that reads into an empty list learns what the list holds without walking it.
+const ObjectCounts& ObjectsRead();
 // What went wrong in the last reading, in words for the user: its first message, then why
 // it ended early ("Right Bracket missing. A record cannot start with "{".");
 // empty when it read to "QUIT" without a message.

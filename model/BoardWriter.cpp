@@ -10,8 +10,10 @@
 
 namespace {
 
-// The size of the blocks a file sink writes.
-constexpr std::size_t kBlockSize = 64 * 1024;
+// The size of the blocks a file sink writes: few calls for a large board (each costs the
+// system its own work on the file), and still within the processor's cache, from which
+// the system copies a block more cheaply than from main memory.
+constexpr std::size_t kBlockSize = 1024 * 1024;
 
 }  // namespace
 

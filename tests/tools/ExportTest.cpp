@@ -123,6 +123,32 @@ TEST_F(Export, CheckSaysWhyTheReadingEndedEarly)
     const CommandResult result = Run({"check", path});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.errors, "veldrin-export: " + path + ": Components nest deeper than 24 levels.\n");
+    // The 24 components read stay on the board, one inside the other; the vector is not read.
+    EXPECT_NE(result.output.find("vector            0              0\n"), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("complex           1             23\n"), std::string::npos) << result.output;
+}
+
+// A file cut off inside a vector inside a component inside a component: every object begun
+// is on the board, and counted where it is.
+TEST_F(Export, CheckCountsWhatAReadingCutShortLeavesOnTheBoard)
+{
+    const std::string path = Write("cut.pcb",
+                                   "trace {\n LEVEL 1\nposition 0 0 100 0\nwidth 12\n}\n"
+                                   "complex {\n LEVEL 1\nposition 0 0\npin {\n LEVEL 1\nposition 0 0 60 60 30\n}\n"
+                                   "complex {\n LEVEL 1\nposition 0 0\ntext {\n LEVEL 6\nposition 0 0\n50 0 \"R1\"\n}\n"
+                                   "vector {\n LEVEL 1\nposition 0 0 10");
+    const CommandResult result = Run({"check", path});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.errors, "veldrin-export: " + path + ": Right Bracket missing. The file ends before \"QUIT\".\n");
+    EXPECT_EQ(result.output,
+              "Right Bracket missing.Right Bracket missing.Right Bracket missing.\n"
+              "kind       on board  in components\n"
+              "vector            0              1\n"
+              "trace             1              0\n"
+              "pin               0              1\n"
+              "text              0              1\n"
+              "conic             0              0\n"
+              "complex           1              1\n");
 }
 
 TEST_F(Export, BadArgumentsGiveTheUsageAndStatusTwo)

@@ -46,8 +46,8 @@ ObjectList& ProgramBoard()
 }
 
 // Reads the input into the board; prints why when the file cannot be opened, and what went
-// wrong in the reading.
-bool Load(const std::string& path, ObjectList& board, int& parseErrors)
+// wrong in the reading. `objects` tells what the board holds then: it was empty before.
+bool Load(const std::string& path, ObjectList& board, int& parseErrors, ObjectCounts& objects)
 {
     const ReadResult result = ReadBoardFile(path, board);
     std::cout.flush();
@@ -57,6 +57,7 @@ bool Load(const std::string& path, ObjectList& board, int& parseErrors)
     }
     if (!result.problem.empty()) std::cerr << "veldrin-export: " << path << ": " << result.problem << "\n";
     parseErrors = result.parseErrors;
+    objects = result.objects;
     return true;
 }
 
@@ -195,14 +196,15 @@ int Run(const ExportOptions& options)
     ObjectList& board = ProgramBoard();
     Board = &board;  // copies and components reach the board through this
     int parseErrors = 0;
-    if (!Load(options.input, board, parseErrors)) return kCannotOpen;
+    ObjectCounts objects;
+    if (!Load(options.input, board, parseErrors, objects)) return kCannotOpen;
     // The reader's messages have no line ends; end their line before anything else.
     if (ParserMessageCount() > 0) std::cout << "\n";
     const int status = parseErrors ? kReaderError : kClean;
 
     switch (options.command) {
     case ExportCommand::Check:
-        PrintCounts(CountObjects(board), std::cout);
+        PrintCounts(objects, std::cout);
         return status;
     case ExportCommand::Png: {
         kit::Screen picture(options.width, options.height);

@@ -1,35 +1,12 @@
 #include "tools/export/ObjectCounts.h"
 
 #include <cstdio>
-#include <vector>
-
-#include "model/ObjectList.h"
 
 namespace {
 
 constexpr const char* kKindNames[kObjectKinds] = {"vector", "trace", "pin", "text", "conic", "complex"};
 
 }  // namespace
-
-ObjectCounts CountObjects(const ObjectList& board)
-{
-    ObjectCounts counts;
-    // Member lists still to count, walked without recursion so deep nesting is fine.
-    std::vector<const ObjectList*> pending;
-    for (const BoardObject& object : board) {
-        ++counts.onBoard[static_cast<int>(object.Kind())];
-        if (const ObjectList* members = const_cast<BoardObject&>(object).Members()) pending.push_back(members);
-    }
-    while (!pending.empty()) {
-        const ObjectList* list = pending.back();
-        pending.pop_back();
-        for (const BoardObject& object : *list) {
-            ++counts.inComponents[static_cast<int>(object.Kind())];
-            if (const ObjectList* members = const_cast<BoardObject&>(object).Members()) pending.push_back(members);
-        }
-    }
-    return counts;
-}
 
 void PrintCounts(const ObjectCounts& counts, std::ostream& out)
 {
