@@ -3,18 +3,11 @@
 
 #include "boardwindow/ViewZoom.h"
 #include "kit/Screen.h"
+#include "tests/support/ViewMappingValues.h"
 
 namespace {
 
-struct Mapping {
-    int originX, originY, extentX, extentY;
-    friend bool operator==(const Mapping&, const Mapping&) = default;
-};
-
-void PrintTo(const Mapping& m, std::ostream* out)
-{
-    *out << "origin (" << m.originX << ", " << m.originY << ") extent " << m.extentX << " x " << m.extentY;
-}
+using view_test::Mapping;
 
 struct ZoomCase {
     const char* name;

@@ -12,24 +12,13 @@
 #include "model/Layers.h"
 #include "settings/Settings.h"
 #include "tests/support/ProgramDriver.h"
+#include "tests/support/ViewMappingValues.h"
 #include "view/PositionWindow.h"
 
 namespace {
 
-struct Mapping {
-    int originX, originY, extentX, extentY;
-    friend bool operator==(const Mapping&, const Mapping&) = default;
-};
-
-void PrintTo(const Mapping& m, std::ostream* out)
-{
-    *out << "origin (" << m.originX << ", " << m.originY << ") extent " << m.extentX << " x " << m.extentY;
-}
-
-Mapping MappingOf(const BoardView& view)
-{
-    return {view.originX, view.originY, view.extentX, view.extentY};
-}
+using view_test::Mapping;
+using view_test::MappingOf;
 
 // The editor past its intro box, with one board window.
 class BoardWindowTest : public testing::Test {

@@ -18,6 +18,7 @@
 #include "kit/Palette.h"
 #include "model/Layers.h"
 #include "tests/e2e/EditSession.h"
+#include "tests/support/ViewMappingValues.h"
 #include "view/Colours.h"
 #include "view/CommandRunner.h"
 #include "view/Mapping.h"
@@ -28,20 +29,8 @@ namespace {
 
 using namespace edit_test;
 
-struct Mapping {
-    int originX, originY, extentX, extentY;
-    friend bool operator==(const Mapping&, const Mapping&) = default;
-};
-
-void PrintTo(const Mapping& m, std::ostream* out)
-{
-    *out << "origin (" << m.originX << ", " << m.originY << ") extent " << m.extentX << " x " << m.extentY;
-}
-
-Mapping MappingOf(const BoardView& view)
-{
-    return {view.originX, view.originY, view.extentX, view.extentY};
-}
+using view_test::Mapping;
+using view_test::MappingOf;
 
 const Mapping kNewView{0, 0, 4000, 4000};
 

@@ -16,7 +16,10 @@ inline const std::string kExport = std::string(VELDRIN_BINARY_DIR) + "/tools/exp
 class ExportRun : public testing::Test {
 protected:
     void SetUp() override { directory = MakeTemporaryDirectory(); }
-    void TearDown() override { std::filesystem::remove_all(directory); }
+    void TearDown() override
+    {
+        if (!directory.empty()) std::filesystem::remove_all(directory);
+    }
 
     // Writes a file into the directory; its path.
     std::string Write(const std::string& name, const std::string& text)

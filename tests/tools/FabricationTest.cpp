@@ -27,12 +27,11 @@
 #include "model/TraceObject.h"
 #include "model/VectorObject.h"
 #include "tests/support/Subprocess.h"
+#include "tests/tools/ExportRun.h"
 #include "tests/tools/CoveredPixels.h"
 #include "tests/tools/PinReading.h"
 
 namespace {
-
-const std::string kExport = std::string(VELDRIN_BINARY_DIR) + "/tools/export/veldrin-export";
 
 // Pixels of both renderers line up when one pixel spans the same board units in both: gerbv's
 // dots per inch and origin (in inches) are worked out from the board units per pixel.
@@ -320,22 +319,12 @@ void KeepHoles(ObjectList& board, bool plated)
     for (const Disc& disc : discs) AddDisc(board, 1, disc.x, disc.y, disc.diameter);
 }
 
-class Fabrication : public testing::Test {
+class Fabrication : public ExportRun {
 protected:
     void SetUp() override
     {
         if (RunCommand({"gerbv", "--version"}).status != 0) GTEST_SKIP() << "gerbv is not installed";
-        directory = MakeTemporaryDirectory();
-    }
-    void TearDown() override
-    {
-        if (!directory.empty()) std::filesystem::remove_all(directory);
-    }
-
-    CommandResult Export(std::vector<std::string> arguments)
-    {
-        arguments.insert(arguments.begin(), kExport);
-        return RunCommand(arguments, directory);
+        ExportRun::SetUp();
     }
 
     // gerbv's picture of one file; it must print nothing.
@@ -356,7 +345,7 @@ protected:
     {
         const auto picture = directory / (board.stem().string() + scale.Name() + ".veldrin.png");
         const CommandResult result =
-            Export({"png", board.string(), picture.string(), "--view", std::to_string(scale.originX),
+            Run({"png", board.string(), picture.string(), "--view", std::to_string(scale.originX),
                     std::to_string(scale.originY), scale.ExtentX(), scale.ExtentY(), "--size", scale.Size()});
         EXPECT_EQ(result.status, 0) << result.errors;
         return ReadCoveredPixels(picture);
@@ -393,7 +382,7 @@ protected:
         std::vector<std::string> arguments{"gerber", board.string(), out.string(), "--unit", tiles.front().unit,
                                            "--stack", WriteStack(stack)};
         for (const std::string& option : widths.Options()) arguments.push_back(option);
-        const CommandResult result = Export(arguments);
+        const CommandResult result = Run(arguments);
         ASSERT_EQ(result.status, 0) << result.errors;
         int files = 0;
         for (const auto& entry : std::filesystem::directory_iterator(out)) {
@@ -416,7 +405,7 @@ protected:
     {
         const auto out = directory / "board.drl";
         const CommandResult result =
-            Export({"drill", board.string(), out.string(), "--unit", tiles.front().unit, "--stack", WriteStack(stack)});
+            Run({"drill", board.string(), out.string(), "--unit", tiles.front().unit, "--stack", WriteStack(stack)});
         ASSERT_EQ(result.status, 0) << result.errors;
         for (const bool plated : {true, false}) {
             SCOPED_TRACE(plated ? "plated holes" : "bare holes");
@@ -434,7 +423,7 @@ protected:
         const Scale scale{"mil", 10, 0, 0, 600, 400};
         const auto archive = directory / "board.zip";
         const auto out = directory / "whole";
-        ASSERT_EQ(Export({"fab", board.string(), archive.string(), "--stack", WriteStack(stack)}).status, 0);
+        ASSERT_EQ(Run({"fab", board.string(), archive.string(), "--stack", WriteStack(stack)}).status, 0);
         ASSERT_EQ(RunCommand({"unzip", "-q", archive.string(), "-d", out.string()}).status, 0);
         int files = 0;
         for (const auto& file : std::filesystem::directory_iterator(out)) {
@@ -453,7 +442,6 @@ protected:
         return path.string();
     }
 
-    std::filesystem::path directory;
 };
 
 struct FeatureCase {
@@ -545,7 +533,7 @@ TEST_F(Fabrication, TheExampleBoardsBottomCopperHasAPadAtEveryPlatedHole)
 {
     const std::filesystem::path example = std::filesystem::path(VELDRIN_SOURCE_DIR) / "examples" / "DEMO.PCB";
     const auto out = directory / "gerber";
-    ASSERT_EQ(Export({"gerber", example.string(), out.string()}).status, 0);
+    ASSERT_EQ(Run({"gerber", example.string(), out.string()}).status, 0);
     const Scale scale{"mil", 4, 0, 0, 751, 501};  // the whole board, four mil a pixel
     const CoveredPixels bottom = Gerbv(out / "DEMO-BottomCopper.gbl", scale);
     ObjectList board;

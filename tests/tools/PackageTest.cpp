@@ -14,33 +14,17 @@
 
 #include "files/BoardFile.h"
 #include "tests/support/Subprocess.h"
+#include "tests/tools/ExportRun.h"
 #include "tests/tools/PinReading.h"
 
 namespace {
 
-const std::string kExport = std::string(VELDRIN_BINARY_DIR) + "/tools/export/veldrin-export";
-
-class Package : public testing::Test {
+class Package : public ExportRun {
 protected:
     void SetUp() override
     {
         if (RunCommand({"unzip", "-v"}).status != 0) GTEST_SKIP() << "unzip is not installed";
-        directory = MakeTemporaryDirectory();
-    }
-    void TearDown() override
-    {
-        if (!directory.empty()) std::filesystem::remove_all(directory);
-    }
-
-    CommandResult Run(std::vector<std::string> arguments)
-    {
-        arguments.insert(arguments.begin(), kExport);
-        return RunCommand(arguments, directory);
-    }
-    std::string Write(const std::string& name, const std::string& text)
-    {
-        WriteWholeFile(directory / name, text);
-        return (directory / name).string();
+        ExportRun::SetUp();
     }
 
     // The names in the archive, as unzip lists them, sorted.
@@ -60,8 +44,6 @@ protected:
         EXPECT_EQ(entry.status, 0) << name << entry.errors;
         return entry.output;
     }
-
-    std::filesystem::path directory;
 };
 
 // One hole of a drill file, in mils.
