@@ -46,12 +46,6 @@ void FileKeeper::Finish()
     changed_.wait(lock, [this] { return job_ == Job::None && !busy_; });
 }
 
-int FileKeeper::LastError()
-{
-    std::lock_guard lock(mutex_);
-    return lastError_;
-}
-
 // A job is taken whole and done without the lock, so that the next one can be asked for
 // meanwhile; the thread ends once nothing is left to do after the end was asked for.
 void FileKeeper::Work()
@@ -64,15 +58,15 @@ void FileKeeper::Work()
         const std::string content = std::move(content_);
         busy_ = true;
         lock.unlock();
-        int error = 0;
+        // A recovery file that cannot be written is not worth stopping the editor for: the
+        // board itself is still there to save.
         if (job == Job::Write) {
-            error = WriteBytesSafely(path_, content, SystemFileCalls()).error;
-        } else if (unlink(path_.c_str()) != 0 && errno != ENOENT) {
-            error = errno;
+            WriteBytesSafely(path_, content, SystemFileCalls());
+        } else {
+            unlink(path_.c_str());
         }
         lock.lock();
         busy_ = false;
-        lastError_ = error;
         changed_.notify_all();
     }
 }

@@ -24,8 +24,6 @@ public:
     void Remove();
     // Waits until everything asked so far is done.
     void Finish();
-    // 0 when the last write or removal worked, else its errno.
-    int LastError();
 
 private:
     enum class Job { None, Write, Remove };
@@ -39,6 +37,5 @@ private:
     std::string content_;
     bool busy_ = false;
     bool ending_ = false;
-    int lastError_ = 0;
     std::thread thread_;
 };

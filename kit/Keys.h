@@ -27,9 +27,5 @@ bool ShiftHeld(const Event& event);
 // The event of typing `c`.
 inline Event Typed(char c) { return Event::Key(OfChar(c)); }
 inline Event AltKey(char letter) { return Event::Key(Alt(letter), kAlt); }
-inline Event ControlKey(char letter, bool shift = false)
-{
-    return Event::Key(Control(letter), shift ? kControl | kLeftShift : kControl);
-}
 
 }  // namespace kit::keys

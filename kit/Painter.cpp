@@ -44,7 +44,6 @@ void Painter::NoteClipOwnership()
 
 namespace {
 
-// The line's walk by index into the screen's rows: `write` gets the index of each pixel.
 // `count` (at least 1) bytes of `value` from `first`. Most spans of a board are a few
 // pixels long: those are written in two overlapping stores instead of a library call.
 void FillBytes(std::uint8_t* first, std::size_t count, std::uint8_t value)
@@ -69,6 +68,7 @@ void FillBytes(std::uint8_t* first, std::size_t count, std::uint8_t value)
     }
 }
 
+// The line's walk by index into the screen's rows: `write` gets the index of each pixel.
 template <typename Write>
 void WalkIndices(std::ptrdiff_t index, int dx, int dy, int stepX, std::ptrdiff_t rowStep, Write write)
 {

@@ -72,13 +72,6 @@ constexpr bool Meet(const BoardBox& a, const BoardBox& b)
     return a.left <= b.right && b.left <= a.right && a.bottom <= b.top && b.bottom <= a.top;
 }
 
-// The smallest box holding both.
-constexpr BoardBox Union(const BoardBox& a, const BoardBox& b)
-{
-    return {a.left < b.left ? a.left : b.left, a.bottom < b.bottom ? a.bottom : b.bottom,
-            a.right > b.right ? a.right : b.right, a.top > b.top ? a.top : b.top};
-}
-
 // The box grown by `margin` on every side, in plain integers: the whole plane when it would
 // leave the 16-bit range, or when the box is inverted (its corners wrapped around).
 constexpr BoardBox Grown(const BoardBox& box, int margin)

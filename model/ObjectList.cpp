@@ -18,11 +18,6 @@ namespace {
 // short enough that a run whose reach meets a pick costs few object visits.
 constexpr std::uint32_t kRunLength = 32;
 
-bool Holds(const BoardBox& outer, const BoardBox& inner)
-{
-    return inner.Within(outer);
-}
-
 }  // namespace
 
 // Objects are taken off one at a time. A component's members are spliced into the chain of
@@ -59,7 +54,7 @@ void ObjectList::Add(std::unique_ptr<BoardObject> object)
     front.first = object.get();
     ++front.count;
     front.passes |= passes;
-    front.reach = Union(front.reach, reach);
+    front.reach = front.reach.Union(reach);
     object->next_ = std::move(head_);
     head_ = std::move(object);
 }
@@ -76,7 +71,7 @@ bool ObjectList::InsertAfter(const BoardObject* previous, std::unique_ptr<BoardO
     if (!Locate(previous, &reach, place)) return false;
     Run& run = runs_[place.run];
     BoardObject& after = **place.slot;
-    run.reach = Union(run.reach, object->Reach());
+    run.reach = run.reach.Union(object->Reach());
     run.passes |= object->Passes();
     ++run.count;
     if (run.last == &after) run.last = object.get();
@@ -120,7 +115,7 @@ bool ObjectList::Locate(const BoardObject* object, const BoardBox* reach, Place&
     for (std::size_t index = runs_.size(); index-- > 0;) {
         const Run& run = runs_[index];
         if (run.count == 0) continue;
-        if (reach && !Holds(run.reach, *reach)) {
+        if (reach && !reach->Within(run.reach)) {
             slot = &run.last->next_;
             previous = run.last;
             continue;
@@ -158,11 +153,11 @@ bool ObjectList::PathTo(const BoardObject* object, const BoardBox* reach, std::v
         }
         const std::vector<Run>& runs = way.list->runs_;
         for (std::size_t index = 0; index < runs.size(); ++index) {
-            if (runs[index].count == 0 || (reach && !Holds(runs[index].reach, *reach))) continue;
+            if (runs[index].count == 0 || (reach && !reach->Within(runs[index].reach))) continue;
             BoardObject* candidate = runs[index].first;
             for (std::uint32_t left = runs[index].count; left > 0; --left, candidate = candidate->next_.get()) {
                 ObjectList* members = candidate->Members();
-                if (!members || (reach && !Holds(candidate->Reach(), *reach))) continue;
+                if (!members || (reach && !reach->Within(candidate->Reach()))) continue;
                 Way deeper{members, way.above};
                 deeper.above.push_back({way.list, index, candidate});
                 open.push_back(std::move(deeper));
@@ -176,7 +171,7 @@ BoardBox ObjectList::Reach() const
 {
     BoardBox reach{32767, 32767, -32768, -32768};
     for (const Run& run : runs_) {
-        if (run.count > 0) reach = Union(reach, run.reach);
+        if (run.count > 0) reach = reach.Union(run.reach);
     }
     return reach;
 }
@@ -202,7 +197,7 @@ void ObjectList::Refit(std::size_t index)
     run.reach = object->Reach();
     run.passes = 0;
     for (std::uint32_t left = run.count; left > 0; --left, object = object->next_.get()) {
-        run.reach = Union(run.reach, object->Reach());
+        run.reach = run.reach.Union(object->Reach());
         run.passes |= object->Passes();
     }
 }
@@ -244,7 +239,7 @@ void ObjectList::SplitIfLong(std::size_t index)
 
 // Layer 0 is drawn last and lies on top; within a layer the newest object comes first. A
 // run without the pass, or whose reach misses what the view's clip can show, is skipped
-// whole; so is an object on another layer (components draw their members of each pass).
+// whole; so is an object on another layer, or a component without members of the pass.
 void ObjectList::DrawAll()
 {
     const std::uint16_t kept = VisibleLayers;
@@ -260,7 +255,8 @@ void ObjectList::DrawAll()
             const bool wholeRunShown = area.Shows(run.reach);
             BoardObject* object = run.first;
             for (std::uint32_t left = run.count; left > 0; --left, object = object->next_.get()) {
-                if (object->Kind() != ObjectKind::Complex && PassBit(object->Layer()) != bit) continue;
+                const bool component = object->Kind() == ObjectKind::Complex;
+                if (!((component ? object->Passes() : PassBit(object->Layer())) & bit)) continue;
                 if (!wholeRunShown && !area.Meets(object->Reach())) continue;
                 object->Draw();
             }
@@ -458,7 +454,7 @@ std::string ObjectList::Check() const
             const BoardObject* object = run.first;
             for (std::uint32_t seen = 1; seen <= run.count; ++seen) {
                 if (!object) return where + "the list ends before its count";
-                if (!Holds(run.reach, object->Reach())) {
+                if (!object->Reach().Within(run.reach)) {
                     return where + "reach " + BoxText(run.reach) + " misses an object's " + BoxText(object->Reach());
                 }
                 if ((object->Passes() & run.passes) != object->Passes()) return where + "lacks an object's pass";

@@ -122,7 +122,7 @@ BoardBox TextObject::Reach() const
 {
     const int size = size_ < 0 ? -size_ : size_;
     const int run = static_cast<int>(text_.size()) * size;
-    return Union(Grown(TextBox(), 0), Grown({x_, y_, x_, y_}, run + StrokeReach(size) + 1));
+    return Grown(TextBox(), 0).Union(Grown({x_, y_, x_, y_}, run + StrokeReach(size) + 1));
 }
 
 std::int16_t TextObject::EffectiveDirection() const
