@@ -44,7 +44,6 @@ bool RunComponentKey(const kit::Event& event)
 
 void InstallComponentKeys(kit::WindowManager& windows, const kit::Window* positionWindow)
 {
-    StartDesignRuleMarks();
     // A board window in front takes the arrows and Home itself; with the position window
     // in front (as right after start-up) they reach the current view from here. Other
     // windows (the Layer Menu, a help text) keep them from the view.

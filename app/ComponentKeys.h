@@ -19,6 +19,6 @@ class Window;
 class WindowManager;
 }
 
-// Hands the keys to the window manager, and starts the design-rule marks afresh. With the
-// position window in front, the arrows and Home also move the current view.
+// Hands the keys to the window manager. With the position window in front, the arrows and
+// Home also move the current view.
 void InstallComponentKeys(kit::WindowManager& windows, const kit::Window* positionWindow);

@@ -13,6 +13,7 @@
 #include "app/TerminationSignals.h"
 #include "boardwindow/BoardWindow.h"
 #include "boardwindow/Redraw.h"
+#include "commands/CheckCommands.h"
 #include "commands/FileCommands.h"
 #include "view/CommandRunner.h"
 #include "dialogs/Dialogs.h"
@@ -160,8 +161,9 @@ int RunVeldrin(const std::vector<std::string>& arguments, kit::Backend& backend)
     kit::WindowManager& windows = session.Windows();
     AddMenuBar(windows);
 
-    settings.pcbDirectory = WorkingDirectory();
-    settings.componentDirectory = WorkingDirectory();
+    const std::string workingDirectory = WorkingDirectory();
+    settings.pcbDirectory = workingDirectory;
+    settings.componentDirectory = workingDirectory;
     ReadConfiguration();
 
     // The position window asks for a row far below the screen; the window manager moves
@@ -170,8 +172,9 @@ int RunVeldrin(const std::vector<std::string>& arguments, kit::Backend& backend)
     windows.Add(std::make_unique<BoardWindow>());
     windows.Add(position);
     InstallComponentKeys(windows, position);
+    StartDesignRuleMarks();
 
-    RecoveryFile recovery(WorkingDirectory(), *History);
+    RecoveryFile recovery(workingDirectory, *History);
     const TerminationSignals signals([&backend] { backend.Wake(); });
     const IdleWork idle(*kit::CurrentDesktop(), recovery);
 

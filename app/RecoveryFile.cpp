@@ -6,13 +6,14 @@
 #include <algorithm>
 #include <vector>
 
+#include "commands/Interaction.h"
 #include "dialogs/Dialogs.h"
+#include "dialogs/HostPaths.h"
 #include "files/BoardFile.h"
 #include "files/FileKeeper.h"
 #include "files/RegularFile.h"
 #include "history/BoardHistory.h"
 #include "history/ObjectPlaces.h"
-#include "kit/Desktop.h"
 #include "kit/ErrorSystem.h"
 #include "model/BoardWriter.h"
 #include "model/ObjectList.h"
@@ -22,21 +23,10 @@ namespace {
 constexpr int kMostEditors = 99;
 const char* const kRecoverQuestion = " Recover the unsaved board?";
 
-std::string Joined(const std::string& directory, const std::string& name)
-{
-    return directory.empty() || directory.back() == '/' ? directory + name : directory + "/" + name;
-}
-
 bool Exists(const std::string& path)
 {
     struct stat status{};
     return lstat(path.c_str(), &status) == 0;
-}
-
-bool Unwinding()
-{
-    const kit::Desktop* desktop = kit::CurrentDesktop();
-    return desktop && desktop->loops.Unwinding();
 }
 
 // Reads the file into a list of its own; why it cannot be used whole, or "".
@@ -94,10 +84,10 @@ RecoveryFile::~RecoveryFile()
 bool RecoveryFile::Start()
 {
     bool recovered = false;
-    for (int editor = 1; editor <= kMostEditors && !recovered && !Unwinding(); ++editor) {
-        const std::string path = Joined(directory_, RecoveryFileName(editor));
+    for (int editor = 1; editor <= kMostEditors && !recovered && !Interrupted(); ++editor) {
+        const std::string path = JoinPath(directory_, RecoveryFileName(editor));
         if (!Exists(path)) continue;
-        std::optional<FileLock> lock = FileLock::TryTake(Joined(directory_, RecoveryLockName(editor)));
+        std::optional<FileLock> lock = FileLock::TryTake(JoinPath(directory_, RecoveryLockName(editor)));
         if (!lock) continue;  // an editor running now keeps it
         switch (Offer(path)) {
         case Answer::Recovered:
@@ -117,8 +107,8 @@ bool RecoveryFile::Start()
         }
     }
     for (int editor = 1; editor <= kMostEditors && !keeper_; ++editor) {
-        if (Exists(Joined(directory_, RecoveryFileName(editor)))) continue;
-        if (std::optional<FileLock> lock = FileLock::TryTake(Joined(directory_, RecoveryLockName(editor)))) {
+        if (Exists(JoinPath(directory_, RecoveryFileName(editor)))) continue;
+        if (std::optional<FileLock> lock = FileLock::TryTake(JoinPath(directory_, RecoveryLockName(editor)))) {
             Take(editor, std::move(*lock));
         }
     }
@@ -137,7 +127,7 @@ RecoveryFile::Answer RecoveryFile::Offer(const std::string& path)
         return Answer::Kept;
     }
     const bool yes = QuestionDialog(10, 10, "%s", kRecoverQuestion) == -1;
-    if (Unwinding()) return Answer::Kept;
+    if (Interrupted()) return Answer::Kept;
     if (!yes) {
         unlink(path.c_str());
         return Answer::Declined;
@@ -150,7 +140,7 @@ RecoveryFile::Answer RecoveryFile::Offer(const std::string& path)
 void RecoveryFile::Take(int editor, FileLock lock)
 {
     lock_.emplace(std::move(lock));
-    keeper_ = std::make_unique<FileKeeper>(Joined(directory_, RecoveryFileName(editor)));
+    keeper_ = std::make_unique<FileKeeper>(JoinPath(directory_, RecoveryFileName(editor)));
 }
 
 void RecoveryFile::KeepUp()

@@ -36,6 +36,11 @@ const std::vector<BoardWindowView*>& BoardWindowView::LiveViews()
     return liveViews;
 }
 
+bool BoardWindowView::IsLive(const BoardView* view)
+{
+    return std::find(liveViews.begin(), liveViews.end(), view) != liveViews.end();
+}
+
 void BoardWindowView::MarkActive()
 {
     std::erase(liveViews, this);

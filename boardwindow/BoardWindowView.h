@@ -22,6 +22,8 @@ public:
 
     // Live views, the most recently active first.
     static const std::vector<BoardWindowView*>& LiveViews();
+    // Whether the view is one of them (a view that may have closed since it was noted).
+    static bool IsLive(const BoardView* view);
 
 private:
     // Keeps the scale and the lower-left corner when the region changed size: the extents

@@ -49,23 +49,6 @@ std::uint64_t BoardFingerprint()
     return sink.Fingerprint();
 }
 
-bool Alive(const BoardView* view)
-{
-    const auto& live = BoardWindowView::LiveViews();
-    return std::find(live.begin(), live.end(), view) != live.end();
-}
-
-// Redraws a view that may not be the current one: the board's objects draw through the
-// current view, so it is that view for as long as it is drawn.
-void RedrawView(BoardView* view)
-{
-    BoardView* const current = CurrentView;
-    CurrentView = view;
-    Redraw(view);
-    CurrentView = current;
-    if (current) ShareLayers(*current);
-}
-
 void DrawMarks(BoardView& view, const kit::Rect& clip);
 
 // The marks over one view, drawn again whenever part of the view is repainted.
@@ -74,7 +57,7 @@ public:
     explicit MarksOverlay(BoardView* view) : view_(view) { view_->AddOverlay(this); }
     ~MarksOverlay() override
     {
-        if (Alive(view_)) view_->RemoveOverlay(this);
+        if (BoardWindowView::IsLive(view_)) view_->RemoveOverlay(this);
     }
     MarksOverlay(const MarksOverlay&) = delete;
     MarksOverlay& operator=(const MarksOverlay&) = delete;
@@ -91,8 +74,7 @@ struct Findings {
     std::vector<Problem> problems;
     std::optional<std::size_t> current;
     std::uint64_t fingerprint = 0;
-    const BoardHistory* history = nullptr;  // the board's history then, and its count of changes
-    std::uint64_t changes = 0;
+    std::uint64_t changes = 0;  // the board history's count of changes at the check
     bool checked = false;
     std::vector<std::unique_ptr<MarksOverlay>> overlays;
 };
@@ -120,11 +102,11 @@ void ForgetFindings(BoardView* keep = nullptr)
     Findings& found = Found();
     std::vector<BoardView*> marked;
     for (const auto& overlay : found.overlays) {
-        if (Alive(overlay->View())) marked.push_back(overlay->View());
+        if (BoardWindowView::IsLive(overlay->View())) marked.push_back(overlay->View());
     }
     found = {};
     for (BoardView* view : marked) {
-        if (view != keep) RedrawView(view);
+        if (view != keep) Redraw(view);
     }
 }
 
@@ -144,7 +126,6 @@ Findings& CheckAndMark()
     Findings& found = Found();
     if (Board) found.problems = CheckDesignRules(*Board, LayerStack::Default(), DesignRules::Defaults()).problems;
     found.fingerprint = BoardFingerprint();
-    found.history = History;
     found.changes = History ? History->Changes() : 0;
     found.checked = true;
     MarkIn(view);
@@ -158,11 +139,14 @@ std::string Brief(const Findings& found)
 
 // Whether the board is as it was checked. With nothing recorded in its history since, it
 // is, and reading the whole board through is spared; otherwise (a step that changed
-// nothing, or no history) the fingerprints tell.
-bool BoardAsChecked(const Findings& found)
+// nothing, or no history) the fingerprints tell, and a board found the same counts from
+// the history's present count on.
+bool BoardAsChecked(Findings& found)
 {
-    if (History && History == found.history && History->Changes() == found.changes) return true;
-    return BoardFingerprint() == found.fingerprint;
+    if (History && History->Changes() == found.changes) return true;
+    if (BoardFingerprint() != found.fingerprint) return false;
+    if (History) found.changes = History->Changes();
+    return true;
 }
 
 // After every command: the marks go when the board changed; otherwise they are drawn again,
@@ -170,14 +154,14 @@ bool BoardAsChecked(const Findings& found)
 // nothing is erased and drawn again).
 void LookAtTheBoardAfterACommand()
 {
-    const Findings& found = Found();
+    Findings& found = Found();
     if (!found.checked) return;
     if (!BoardAsChecked(found)) {
         ForgetFindings();
         return;
     }
     for (const auto& overlay : found.overlays) {
-        if (Alive(overlay->View())) DrawMarks(*overlay->View(), overlay->View()->ViewRegion());
+        if (BoardWindowView::IsLive(overlay->View())) DrawMarks(*overlay->View(), overlay->View()->ViewRegion());
     }
 }
 

@@ -8,12 +8,6 @@
 
 namespace {
 
-bool Alive(const BoardView* view)
-{
-    const auto& live = BoardWindowView::LiveViews();
-    return std::find(live.begin(), live.end(), view) != live.end();
-}
-
 void Line(BoardView* view, std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2)
 {
     DrawLine(view, x1, y1, x2, y2, kHighlightColour, 1);
@@ -39,7 +33,7 @@ void RubberBand::Follow(const PickedPoint& to)
 
 void RubberBand::Hide()
 {
-    if (view_ && Alive(view_)) {
+    if (view_ && BoardWindowView::IsLive(view_)) {
         view_->RemoveOverlay(this);
         Draw();
     }

@@ -34,10 +34,12 @@ void Removed::Redo(ObjectList& board)
     held_ = TakeFrom(board, place_);
 }
 
-RemovedFromBoard::RemovedFromBoard(std::vector<std::size_t> places, std::vector<std::unique_ptr<BoardObject>> held)
-    : places_(std::move(places)), held_(std::move(held))
+std::unique_ptr<RemovedFromBoard> RemovedFromBoard::Taking(ObjectList& board, std::vector<std::size_t> places)
 {
-    for (const std::unique_ptr<BoardObject>& object : held_) weight_ += CountWithMembers(*object);
+    std::unique_ptr<RemovedFromBoard> change(new RemovedFromBoard(std::move(places)));
+    change->Redo(board);
+    for (const std::unique_ptr<BoardObject>& object : change->held_) change->weight_ += CountWithMembers(*object);
+    return change;
 }
 
 // The list is taken off whole and put back with the removed objects in their places: one

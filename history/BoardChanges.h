@@ -47,12 +47,16 @@ private:
 // (the front is 0), in list order.
 class RemovedFromBoard final : public BoardChange {
 public:
-    RemovedFromBoard(std::vector<std::size_t> places, std::vector<std::unique_ptr<BoardObject>> held);
+    // Takes the objects at `places` (their indexes in the board's list, rising) off the
+    // board, as a redo does, and holds them.
+    static std::unique_ptr<RemovedFromBoard> Taking(ObjectList& board, std::vector<std::size_t> places);
     void Undo(ObjectList& board) override;
     void Redo(ObjectList& board) override;
     std::size_t Weight() const override { return weight_; }
 
 private:
+    explicit RemovedFromBoard(std::vector<std::size_t> places) : places_(std::move(places)) {}
+
     std::vector<std::size_t> places_;
     std::vector<std::unique_ptr<BoardObject>> held_;  // while done
     std::size_t weight_ = 0;

@@ -119,8 +119,8 @@ void Disassemble(BoardObject& component)
     DeleteObject(component);
 }
 
-// The objects are erased as the board's own DeleteInside erases them; then the list is
-// taken off whole and put back without them, in one pass.
+// The objects are erased as the board's own DeleteInside erases them; then they are taken
+// off the board by their places in its list, in one pass.
 void DeleteBlock(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2, bool eraseEach)
 {
     if (!Board) return;
@@ -130,17 +130,13 @@ void DeleteBlock(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t
         const FigureBatch batch(CurrentView);
         for (BoardObject* object : inside) object->Erase();
     }
-    std::vector<std::unique_ptr<BoardObject>> whole = TakeAll(*Board);
-    std::vector<std::unique_ptr<BoardObject>> kept;
-    std::vector<std::unique_ptr<BoardObject>> taken;
     std::vector<std::size_t> places;
-    for (std::size_t index = 0; index < whole.size(); ++index) {
-        const bool goes = taken.size() < inside.size() && whole[index].get() == inside[taken.size()];
-        if (goes) places.push_back(index);
-        (goes ? taken : kept).push_back(std::move(whole[index]));
+    std::size_t index = 0;
+    for (const BoardObject& object : *Board) {
+        if (places.size() < inside.size() && &object == inside[places.size()]) places.push_back(index);
+        ++index;
     }
-    PutAll(*Board, std::move(kept));
-    Record(std::make_unique<RemovedFromBoard>(std::move(places), std::move(taken)));
+    Record(RemovedFromBoard::Taking(*Board, std::move(places)));
 }
 
 void MoveBlock(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2, std::int16_t dx, std::int16_t dy)

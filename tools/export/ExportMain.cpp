@@ -110,8 +110,10 @@ bool WriteGerberFiles(const MadeBoard& made, const ExportOptions& options)
         std::cerr << "veldrin-export: cannot write into " << options.output << ": " << reason << "\n";
         return false;
     }
-    std::vector<FabricationFile> files = GerberFiles(made, SettingsOf(options), StemOf(options));
-    for (FabricationFile& file : DocumentationFiles(made, SettingsOf(options), StemOf(options))) {
+    const FabricationSettings settings = SettingsOf(options);
+    const std::string stem = StemOf(options);
+    std::vector<FabricationFile> files = GerberFiles(made, settings, stem);
+    for (FabricationFile& file : DocumentationFiles(made, settings, stem)) {
         files.push_back(std::move(file));
     }
     for (const FabricationFile& file : files) {
