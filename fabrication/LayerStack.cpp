@@ -2,9 +2,8 @@
 
 #include <cerrno>
 #include <charconv>
-#include <cstdio>
-#include <cstring>
-#include <memory>
+
+#include "files/RegularFile.h"
 
 namespace {
 
@@ -20,8 +19,9 @@ constexpr RoleEntry kRoles[] = {
     {LayerRole::Documentation, "documentation"},
 };
 
-// A stack file holds a line or two a layer; anything much larger is not one (a device that
-// never ends, a board file named by mistake) and is refused before it fills the memory.
+// A stack file holds a line or two a layer; anything much larger is not one (a board file
+// named by mistake) and is refused before it fills the memory. Only a regular file is read,
+// so a FIFO or a device never holds the reading up.
 constexpr std::size_t kLargestStackFile = 64 * 1024;
 
 constexpr const char* kRoleList =
@@ -180,26 +180,13 @@ std::optional<std::string> LayerStack::Problem() const
 
 std::optional<LayerStack> LoadLayerStack(const std::string& path, std::string& error)
 {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
-    if (!file) {
-        error = path + ": " + std::strerror(errno);
+    int reason = 0;
+    const std::optional<std::string> text = ReadSmallRegularFile(path, kLargestStackFile, reason);
+    if (!text) {
+        error = path + ": " + (reason == EFBIG ? std::string("too large for a stack file") : FileErrorText(reason));
         return std::nullopt;
     }
-    std::string text;
-    char buffer[4096];
-    std::size_t count = 0;
-    while (text.size() <= kLargestStackFile && (count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
-        text.append(buffer, count);
-    }
-    if (std::ferror(file.get())) {
-        error = path + ": " + std::strerror(errno);
-        return std::nullopt;
-    }
-    if (text.size() > kLargestStackFile) {
-        error = path + ": too large for a stack file";
-        return std::nullopt;
-    }
-    std::optional<LayerStack> stack = LayerStack::Parse(text, error);
+    std::optional<LayerStack> stack = LayerStack::Parse(*text, error);
     if (!stack) error = path + ": " + error;
     return stack;
 }

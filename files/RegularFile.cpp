@@ -48,3 +48,26 @@ int OpenRegularFile(const std::string& path, int flags, int& error)
     fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
     return descriptor;
 }
+
+std::optional<std::string> ReadSmallRegularFile(const std::string& path, std::size_t limit, int& error)
+{
+    const int descriptor = OpenRegularFile(path, O_RDONLY, error);
+    if (descriptor < 0) return std::nullopt;
+    error = 0;
+    std::string text;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t count = read(descriptor, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) error = errno;
+        if (count <= 0) break;
+        text.append(buffer, static_cast<std::size_t>(count));
+        if (text.size() > limit) {
+            error = EFBIG;
+            break;
+        }
+    }
+    close(descriptor);
+    if (error != 0) return std::nullopt;
+    return text;
+}

@@ -6,6 +6,8 @@
 // for a writer that never comes, and reading a device may never end.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 
 // The reason of a file that is neither a regular file nor a directory.
@@ -19,3 +21,7 @@ std::string FileErrorText(int error);
 // with `error` set: the errno of the failure, EISDIR for a directory, kNotARegularFile for
 // a FIFO, device or socket.
 int OpenRegularFile(const std::string& path, int flags, int& error);
+
+// The whole content of a regular file of at most `limit` bytes (a small file of settings);
+// none, with `error` set as OpenRegularFile sets it, or EFBIG when the file is larger.
+std::optional<std::string> ReadSmallRegularFile(const std::string& path, std::size_t limit, int& error);

@@ -1,6 +1,7 @@
 // Layer stacks: the default one, stack files that describe boards of one to six copper
 // layers, and every way a stack file can be wrong, each refused with the line and the reason.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -115,7 +116,7 @@ TEST(LayerStack, AWrongStackFileIsRefusedWithTheLineAndTheReason)
     }
 }
 
-TEST(LayerStack, LoadingNamesTheFileAndWhyItCannotBeUsed)
+TEST(LayerStack, LoadingNamesTheFileAndWhyItCannotBeUsedAndNeverWaits)
 {
     const std::filesystem::path directory = MakeTemporaryDirectory();
     const std::string good = (directory / "good.stack").string();
@@ -124,6 +125,9 @@ TEST(LayerStack, LoadingNamesTheFileAndWhyItCannotBeUsed)
     std::ofstream(good) << "1 top-copper\n";
     std::ofstream(wrong) << "1 top-copper\n1 outline\n";
     std::ofstream(large) << std::string(100000, '#');
+    // Nobody ever writes into the FIFO: opening it to read would wait for ever.
+    const std::string fifo = (directory / "fifo.stack").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     std::string error;
 
     const std::optional<LayerStack> stack = LoadLayerStack(good, error);
@@ -135,6 +139,7 @@ TEST(LayerStack, LoadingNamesTheFileAndWhyItCannotBeUsed)
         {(directory / "missing").string(), (directory / "missing").string() + ": No such file or directory"},
         {directory.string(), directory.string() + ": Is a directory"},
         {large, large + ": too large for a stack file"},
+        {fifo, fifo + ": Not a regular file"},
     };
     for (const auto& [path, message] : refused) {
         EXPECT_FALSE(LoadLayerStack(path, error)) << path;
