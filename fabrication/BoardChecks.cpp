@@ -4,25 +4,16 @@
 #include <map>
 #include <utility>
 
-namespace {
-
-bool IsOutlineStroke(const Stroke& stroke)
-{
-    return stroke.kind == StrokeKind::Line || stroke.kind == StrokeKind::Trace;
-}
-
 std::vector<Stroke> OutlineStrokes(const MadeBoard& made)
 {
     std::vector<Stroke> strokes;
     const std::optional<int> outline = made.stack.LayerOf(LayerRole::Outline);
     if (!outline) return strokes;
     for (const Stroke& stroke : made.FiguresOf(*outline).strokes) {
-        if (IsOutlineStroke(stroke)) strokes.push_back(stroke);
+        if (stroke.kind == StrokeKind::Line || stroke.kind == StrokeKind::Trace) strokes.push_back(stroke);
     }
     return strokes;
 }
-
-}  // namespace
 
 bool HasCopper(const MadeBoard& made)
 {

@@ -10,6 +10,9 @@
 // Whether any copper layer of the stack has a figure (a through pad counts).
 bool HasCopper(const MadeBoard& made);
 
+// The lines and traces of the outline layer (its texts are no cut); none without one.
+std::vector<Stroke> OutlineStrokes(const MadeBoard& made);
+
 // Whether the outline layer has a line or a trace.
 bool HasOutline(const MadeBoard& made);
 

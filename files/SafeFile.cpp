@@ -10,6 +10,7 @@
 #include "files/FileCalls.h"
 #include "files/FilePlaces.h"
 #include "files/RegularFile.h"
+#include "model/BoardWriter.h"
 
 namespace {
 
@@ -84,20 +85,6 @@ bool InPlaceWorksInstead(int renameError)
     return renameError == EPERM || renameError == EACCES || renameError == EBUSY || renameError == EXDEV;
 }
 
-// Writes every byte, through the given write call; errno, or 0.
-int WriteAll(int descriptor, const char* data, std::size_t size, const FileCalls& calls)
-{
-    const auto write = calls.write;
-    while (size > 0) {
-        const ssize_t written = write(descriptor, data, size);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return written < 0 ? errno : EIO;
-        data += written;
-        size -= static_cast<std::size_t>(written);
-    }
-    return 0;
-}
-
 // The whole content of the file at `from` becomes the content of the open file `into`,
 // flushed to the device; errno, or 0.
 int CopyInto(const std::string& from, int into, const FileCalls& calls)
@@ -114,7 +101,7 @@ int CopyInto(const std::string& from, int into, const FileCalls& calls)
             if (count < 0) error = errno;
             break;
         }
-        error = WriteAll(into, block, static_cast<std::size_t>(count), calls);
+        error = WriteEvery(into, block, static_cast<std::size_t>(count), calls.write);
         total += count;
     }
     close(source);
@@ -232,7 +219,7 @@ WriteResult WriteFileSafely(const std::string& path, const std::function<int(int
 WriteResult WriteBytesSafely(const std::string& path, std::string_view bytes, const FileCalls& calls)
 {
     return WriteFileSafely(
-        path, [&](int descriptor) { return WriteAll(descriptor, bytes.data(), bytes.size(), calls); }, calls);
+        path, [&](int descriptor) { return WriteEvery(descriptor, bytes.data(), bytes.size(), calls.write); }, calls);
 }
 
 WriteResult WriteBytesSafely(const std::string& path, std::string_view bytes)

@@ -41,21 +41,23 @@ void BoardSink::MakeRoom(std::size_t size)
     buffer_.resize(std::max({2 * buffer_.size(), used_ + size, kBlockSize}));
 }
 
+int WriteEvery(int descriptor, const void* data, std::size_t size, FileSink::WriteCall write)
+{
+    const auto* next = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t written = write ? write(descriptor, next, size) : ::write(descriptor, next, size);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return written < 0 ? errno : EIO;
+        next += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return 0;
+}
+
 bool FileSink::Flush()
 {
     const std::string_view pending = Pending();
-    std::size_t written = 0;
-    while (error_ == 0 && written < pending.size()) {
-        const void* data = pending.data() + written;
-        const std::size_t size = pending.size() - written;
-        const ssize_t result = write_ ? write_(descriptor_, data, size) : ::write(descriptor_, data, size);
-        if (result < 0 && errno == EINTR) continue;
-        if (result <= 0) {
-            error_ = result < 0 ? errno : EIO;
-            break;
-        }
-        written += static_cast<std::size_t>(result);
-    }
+    if (error_ == 0) error_ = WriteEvery(descriptor_, pending.data(), pending.size(), write_);
     DropPending();
     return error_ == 0;
 }

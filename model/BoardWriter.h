@@ -74,6 +74,11 @@ private:
     int error_ = 0;
 };
 
+// Writes every byte to the open file through `write` (the system's own call unless given),
+// going on after an interrupted call; the errno of a failed write (EIO when a write wrote
+// nothing), or 0.
+int WriteEvery(int descriptor, const void* data, std::size_t size, FileSink::WriteCall write = nullptr);
+
 // One value for a conversion of WriteFormatted: a number for "%d", a string for "%s".
 struct FormatValue {
     FormatValue(int number) : number(number) {}

@@ -25,6 +25,14 @@ FineBox BoxOf(const Capsule& capsule)
             std::max(capsule.from.y, capsule.to.y) + capsule.radius};
 }
 
+std::vector<FineBox> BoxesOf(const std::vector<Capsule>& capsules)
+{
+    std::vector<FineBox> boxes;
+    boxes.reserve(capsules.size());
+    for (const Capsule& capsule : capsules) boxes.push_back(BoxOf(capsule));
+    return boxes;
+}
+
 BoxGrid::BoxGrid(const std::vector<FineBox>& boxes, std::int64_t reach)
     : half_((std::max<std::int64_t>(reach, 0) + 1) / 2)
 {

@@ -21,6 +21,8 @@ struct FineBox {
 };
 
 FineBox BoxOf(const Capsule& capsule);
+// The box of each capsule, in their order.
+std::vector<FineBox> BoxesOf(const std::vector<Capsule>& capsules);
 
 class BoxGrid {
 public:

@@ -4,6 +4,8 @@
 #include <map>
 #include <utility>
 
+#include "fabrication/BoardChecks.h"
+
 namespace {
 
 using Centre = std::pair<double, double>;
@@ -70,11 +72,7 @@ void JoinTouching(const CopperLayer& copper, Connectivity& nets)
 std::vector<Capsule> OutlineOf(const MadeBoard& made)
 {
     std::vector<Capsule> outline;
-    const std::optional<int> layer = made.stack.LayerOf(LayerRole::Outline);
-    if (!layer) return outline;
-    for (const Stroke& stroke : made.FiguresOf(*layer).strokes) {
-        if (stroke.kind != StrokeKind::Text) outline.push_back({ToFine(stroke.from), ToFine(stroke.to), 0});
-    }
+    for (const Stroke& stroke : OutlineStrokes(made)) outline.push_back({ToFine(stroke.from), ToFine(stroke.to), 0});
     return outline;
 }
 

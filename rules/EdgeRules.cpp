@@ -8,15 +8,8 @@ namespace {
 
 struct FiledFigures {
     explicit FiledFigures(std::vector<Capsule> figures, std::int64_t reach)
-        : figures(std::move(figures)), grid(Boxes(this->figures), reach)
+        : figures(std::move(figures)), grid(BoxesOf(this->figures), reach)
     {
-    }
-    static std::vector<FineBox> Boxes(const std::vector<Capsule>& figures)
-    {
-        std::vector<FineBox> boxes;
-        boxes.reserve(figures.size());
-        for (const Capsule& figure : figures) boxes.push_back(BoxOf(figure));
-        return boxes;
     }
 
     // How near the nearest of the figures comes to `figure`, when its gap is below `limit`.

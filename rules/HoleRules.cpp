@@ -35,12 +35,8 @@ public:
     {
         const std::int64_t limit = ToFine(board.rules.holeGap);
         std::vector<Capsule> discs;
-        std::vector<FineBox> boxes;
-        for (const DrilledHole& hole : board.holes) {
-            discs.push_back(Disc(hole.centre, hole.radius));
-            boxes.push_back(BoxOf(discs.back()));
-        }
-        BoxGrid(boxes, limit).ForEachPair([&](std::size_t a, std::size_t b) {
+        for (const DrilledHole& hole : board.holes) discs.push_back(Disc(hole.centre, hole.radius));
+        BoxGrid(BoxesOf(discs), limit).ForEachPair([&](std::size_t a, std::size_t b) {
             if (!GapBelow(discs[a], discs[b], limit)) return;
             const Nearness near = NearnessOf(discs[a], discs[b]);
             problems.Report({"hole-gap", near.place, kThroughBoard, near.gap, board.rules.holeGap});

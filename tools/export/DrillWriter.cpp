@@ -1,9 +1,17 @@
-#include "tools/export/DrillWriter.h"
+// Excellon drill files: the holes of one kind (plated or not) at their absolute places.
+//
+// Each tool drills one diameter; tools come by growing diameter. The file attributes say the
+// file's function (the kind and the copper layers the holes go through, 1 to n) and each
+// tool's aperture function, as the standard comments ("; #@! TF.FileFunction,Plated,1,2,PTH",
+// "; #@! TA.AperFunction,Plated,PTH,ComponentDrill") that Excellon readers pass over.
+#include "tools/export/FabricationFiles.h"
 
 #include <cstdio>
 #include <map>
+#include <string>
+#include <vector>
 
-#include "tools/export/FabricationFiles.h"
+#include "tools/export/OutputUnits.h"
 
 namespace {
 
@@ -20,8 +28,6 @@ std::string DrillFunction(bool plated, int copperLayers)
     const std::string span = ",1," + std::to_string(copperLayers) + ",";
     return plated ? "Plated" + span + "PTH" : "NonPlated" + span + "NPTH";
 }
-
-}  // namespace
 
 std::string ExcellonFile(const std::vector<Hole>& holes, bool plated, int copperLayers, BoardUnit boardUnit)
 {
@@ -52,6 +58,8 @@ std::string ExcellonFile(const std::vector<Hole>& holes, bool plated, int copper
     text += "T0\nM30\n";
     return text;
 }
+
+}  // namespace
 
 std::vector<FabricationFile> DrillFiles(const MadeBoard& made, BoardUnit unit, std::string_view stem)
 {
