@@ -270,33 +270,30 @@ void ObjectList::WriteAll(BoardSink& file) const
     for (const BoardObject& object : *this) object.Write(file);
 }
 
-BoardObject* ObjectList::FindAt(std::int16_t x, std::int16_t y)
+template <typename Take>
+std::pair<BoardObject*, std::size_t> ObjectList::FirstAt(std::int16_t x, std::int16_t y, Take take)
 {
     for (std::size_t index = runs_.size(); index-- > 0;) {
         const Run& run = runs_[index];
         if (run.count == 0 || !run.reach.Holds(x, y)) continue;
         BoardObject* object = run.first;
         for (std::uint32_t left = run.count; left > 0; --left, object = object->next_.get()) {
-            if (BoardObject* selected = object->SelectAt(x, y)) return selected;
+            if (BoardObject* taken = take(*object)) return {taken, index};
         }
     }
-    return nullptr;
+    return {nullptr, 0};
+}
+
+BoardObject* ObjectList::FindAt(std::int16_t x, std::int16_t y)
+{
+    return FirstAt(x, y, [x, y](BoardObject& object) { return object.SelectAt(x, y); }).first;
 }
 
 BoardObject* ObjectList::EditAt(std::int16_t x, std::int16_t y)
 {
-    for (std::size_t index = runs_.size(); index-- > 0;) {
-        const Run& run = runs_[index];
-        if (run.count == 0 || !run.reach.Holds(x, y)) continue;
-        BoardObject* object = run.first;
-        for (std::uint32_t left = run.count; left > 0; --left, object = object->next_.get()) {
-            if (BoardObject* edited = object->EditAt(x, y)) {
-                Refit(index);
-                return edited;
-            }
-        }
-    }
-    return nullptr;
+    const auto [edited, run] = FirstAt(x, y, [x, y](BoardObject& object) { return object.EditAt(x, y); });
+    if (edited) Refit(run);
+    return edited;
 }
 
 namespace {

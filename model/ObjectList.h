@@ -28,6 +28,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/BoardObject.h"
@@ -188,6 +189,10 @@ private:
     bool PathTo(const BoardObject* object, const BoardBox* reach, std::vector<Step>& path);
     // Measures the run again from its objects.
     void Refit(std::size_t run);
+    // The first object under the point, newest first, for which `take` gives an object, and
+    // the run it lies in.
+    template <typename Take>
+    std::pair<BoardObject*, std::size_t> FirstAt(std::int16_t x, std::int16_t y, Take take);
     // Takes the object at `slot`, which lies in run `run`, out of the run and the list.
     std::unique_ptr<BoardObject> Unlink(std::size_t run, std::unique_ptr<BoardObject>* slot,
                                         BoardObject* previous);
