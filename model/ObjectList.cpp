@@ -1,6 +1,8 @@
 #include "model/ObjectList.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <optional>
 #include <vector>
 
@@ -240,29 +242,103 @@ void ObjectList::SplitIfLong(std::size_t index)
 // Layer 0 is drawn last and lies on top; within a layer the newest object comes first. A
 // run without the pass, or whose reach misses what the view's clip can show, is skipped
 // whole; so is an object on another layer, or a component without members of the pass.
+namespace {
+
+// The objects of each drawing pass, gathered by one walk of a list in list order.
+struct PassBuckets {
+    std::array<std::vector<BoardObject*>, 8> objects;
+    bool inUse = false;
+};
+
+// The objects of a pass lie scattered over memory: each is asked for well before it is
+// drawn, so that the waits for memory overlap instead of coming one after another.
+void DrawEach(const std::vector<BoardObject*>& objects)
+{
+    constexpr std::size_t kAhead = 16;
+    const std::size_t count = objects.size();
+    for (std::size_t index = 0; index < count; ++index) {
+        if (index + kAhead < count) __builtin_prefetch(objects[index + kAhead]);
+        objects[index]->Draw();
+    }
+}
+
+PassBuckets& SharedBuckets()
+{
+    static PassBuckets buckets;
+    return buckets;
+}
+
+}  // namespace
+
+// With several passes to draw, the list is walked once and each pass's objects are gathered
+// in list order; each pass then draws its own. A walk for each pass visited every object of
+// a run of mixed layers in every pass, and on a board larger than the processor's cache
+// each visit was a wait for memory. A component draws its members in each pass, in their
+// own order, so its members join the passes at the component's place. A single pass
+// walks the runs directly.
 void ObjectList::DrawAll()
 {
     const std::uint16_t kept = VisibleLayers;
     const ShownArea area = CurrentView ? AreaInClip(*CurrentView) : ShownArea{};
     const FigureBatch batch(CurrentView);
-    for (int layer = 7; layer >= 0; --layer) {
-        const auto bit = static_cast<std::uint16_t>(1u << layer);
-        if (!(kept & bit)) continue;
-        VisibleLayers = bit;
-        for (std::size_t index = runs_.size(); index-- > 0;) {
-            const Run& run = runs_[index];
-            if (!(run.passes & bit) || !area.Meets(run.reach)) continue;
-            const bool wholeRunShown = area.Shows(run.reach);
-            BoardObject* object = run.first;
-            for (std::uint32_t left = run.count; left > 0; --left, object = object->next_.get()) {
-                const bool component = object->Kind() == ObjectKind::Complex;
-                if (!((component ? object->Passes() : PassBit(object->Layer())) & bit)) continue;
-                if (!wholeRunShown && !area.Meets(object->Reach())) continue;
-                object->Draw();
-            }
+    const auto passes = static_cast<std::uint8_t>(kept & 0xFF);
+    PassBuckets& buckets = SharedBuckets();
+    if (std::popcount(passes) > 1 && !buckets.inUse) {
+        buckets.inUse = true;
+        Gather(area, passes, buckets.objects);
+        for (int layer = 7; layer >= 0; --layer) {
+            std::vector<BoardObject*>& pass = buckets.objects[static_cast<std::size_t>(layer)];
+            VisibleLayers = static_cast<std::uint16_t>(1u << layer);
+            DrawEach(pass);
+            pass.clear();
+        }
+        buckets.inUse = false;
+    } else {
+        for (int layer = 7; layer >= 0; --layer) {
+            const auto bit = static_cast<std::uint8_t>(1u << layer);
+            if (!(passes & bit)) continue;
+            VisibleLayers = bit;
+            DrawPass(area, bit);
         }
     }
     VisibleLayers = kept;
+}
+
+void ObjectList::Gather(const ShownArea& area, std::uint8_t passes,
+                        std::array<std::vector<BoardObject*>, 8>& objects) const
+{
+    for (std::size_t index = runs_.size(); index-- > 0;) {
+        const Run& run = runs_[index];
+        if (!(run.passes & passes) || !area.Meets(run.reach)) continue;
+        const bool wholeRunShown = area.Shows(run.reach);
+        BoardObject* object = run.first;
+        for (std::uint32_t left = run.count; left > 0; --left, object = object->next_.get()) {
+            const bool component = object->Kind() == ObjectKind::Complex;
+            unsigned drawnIn = (component ? object->Passes() : PassBit(object->Layer())) & passes;
+            if (!drawnIn || (!wholeRunShown && !area.Meets(object->Reach()))) continue;
+            if (component) {
+                object->Members()->Gather(area, passes, objects);
+                continue;
+            }
+            for (; drawnIn; drawnIn &= drawnIn - 1) objects[static_cast<std::size_t>(std::countr_zero(drawnIn))].push_back(object);
+        }
+    }
+}
+
+void ObjectList::DrawPass(const ShownArea& area, std::uint8_t bit) const
+{
+    for (std::size_t index = runs_.size(); index-- > 0;) {
+        const Run& run = runs_[index];
+        if (!(run.passes & bit) || !area.Meets(run.reach)) continue;
+        const bool wholeRunShown = area.Shows(run.reach);
+        BoardObject* object = run.first;
+        for (std::uint32_t left = run.count; left > 0; --left, object = object->next_.get()) {
+            const bool component = object->Kind() == ObjectKind::Complex;
+            if (!((component ? object->Passes() : PassBit(object->Layer())) & bit)) continue;
+            if (!wholeRunShown && !area.Meets(object->Reach())) continue;
+            object->Draw();
+        }
+    }
 }
 
 void ObjectList::WriteAll(BoardSink& file) const

@@ -23,6 +23,7 @@
 // tests) compares every run with its objects.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <iterator>
 #include <memory>
@@ -35,6 +36,7 @@
 #include "model/BoardUnits.h"
 
 class BoardSink;
+struct ShownArea;
 
 class ObjectList {
 public:
@@ -189,6 +191,10 @@ private:
     bool PathTo(const BoardObject* object, const BoardBox* reach, std::vector<Step>& path);
     // Measures the run again from its objects.
     void Refit(std::size_t run);
+    // Drawing: the objects of the given passes that the area may show, into each pass's
+    // list in list order; or one pass drawn straight from the runs.
+    void Gather(const ShownArea& area, std::uint8_t passes, std::array<std::vector<BoardObject*>, 8>& objects) const;
+    void DrawPass(const ShownArea& area, std::uint8_t bit) const;
     // The first object under the point, newest first, for which `take` gives an object, and
     // the run it lies in.
     template <typename Take>
