@@ -1,6 +1,7 @@
 #include "kit/Painter.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstddef>
@@ -139,23 +140,65 @@ void Painter::HorizontalLine(int x1, int x2, int y, std::uint8_t colour)
     }
 }
 
-// A box inside the clip, for a painter that tests no owner, in copy mode, is written
-// straight into the screen's rows.
+namespace {
+
+// Eight bits of a mask as eight bytes, 0xFF for each bit set, lowest bit first.
+constexpr std::array<std::uint64_t, 256> kByteMasks = [] {
+    std::array<std::uint64_t, 256> masks{};
+    for (unsigned bits = 0; bits < 256; ++bits) {
+        for (unsigned bit = 0; bit < 8; ++bit) {
+            if (bits & (1u << bit)) masks[bits] |= std::uint64_t{0xFF} << (8 * bit);
+        }
+    }
+    return masks;
+}();
+
+static_assert(std::endian::native == std::endian::little, "a pixel word's first byte is its lowest");
+
+// Writes `colour` into the pixels of a row whose mask bits are set, eight pixels at a time:
+// each word of pixels keeps its bytes outside the mask. Pixels from `end` on are not
+// touched, so the last word of the screen is written a byte at a time.
+void BlendRow(std::uint8_t* pixels, const std::uint8_t* end, std::uint64_t bits, std::uint8_t colour)
+{
+    const std::uint64_t pattern = 0x0101010101010101u * colour;
+    for (; bits != 0; bits >>= 8, pixels += 8) {
+        const std::uint64_t mask = kByteMasks[bits & 0xFF];
+        if (mask == 0) continue;
+        if (end - pixels < 8) {
+            for (int at = 0; at < 8 && pixels + at < end; ++at) {
+                if (bits & (1u << at)) pixels[at] = colour;
+            }
+            continue;
+        }
+        std::uint64_t word;
+        std::memcpy(&word, pixels, sizeof word);
+        word = (word & ~mask) | (pattern & mask);
+        std::memcpy(pixels, &word, sizeof word);
+    }
+}
+
+}  // namespace
+
+// A box inside the clip, for a painter that tests no owner, in copy mode, is blended
+// straight into the screen's rows; any other is drawn as the spans of its rows.
 void Painter::Mask(const Rect& box, const std::uint64_t* rows, std::uint8_t colour)
 {
     screen_->Touch();
     if (!box.Overlaps(clip_)) return;
-    const bool direct = mode_ == DrawMode::Copy && box.Intersect(clip_) == box && !TestsOwners();
+    if (mode_ == DrawMode::Copy && box.Intersect(clip_) == box && !TestsOwners()) {
+        const std::size_t width = static_cast<std::size_t>(screen_->Width());
+        std::uint8_t* const pixels = screen_->Pixels();
+        const std::uint8_t* const end = pixels + width * static_cast<std::size_t>(screen_->Height());
+        for (int y = box.top; y <= box.bottom; ++y) {
+            BlendRow(pixels + static_cast<std::size_t>(y) * width + box.left, end, rows[y - box.top], colour);
+        }
+        return;
+    }
     for (int y = box.top; y <= box.bottom; ++y) {
         for (std::uint64_t bits = rows[y - box.top]; bits != 0;) {
             const int first = std::countr_zero(bits);
             const int count = std::countr_one(bits >> first);
-            if (direct) {
-                const std::size_t at = static_cast<std::size_t>(y) * screen_->Width() + box.left + first;
-                FillBytes(screen_->Pixels() + at, static_cast<std::size_t>(count), colour);
-            } else {
-                HorizontalLine(box.left + first, box.left + first + count - 1, y, colour);
-            }
+            HorizontalLine(box.left + first, box.left + first + count - 1, y, colour);
             if (first + count == 64) break;
             bits &= ~std::uint64_t{0} << (first + count);
         }

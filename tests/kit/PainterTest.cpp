@@ -133,5 +133,53 @@ TEST(Painter, TextSkipsTheHotkeyMarkAndUnderlinesItsLetter)
     for (int x = 8; x < 16; ++x) EXPECT_EQ(marked.Get(x, 13), plain.Get(x, 13));
 }
 
+// A mask of a checkered pattern (with a full row and a lone top bit) at the screen's
+// corners, inside the clip and across its edge, in copy and exclusive-or mode: exactly the
+// set bits inside the clip change, to the colour or by it, and every other pixel keeps its
+// own value (the screen starts with a different value at every pixel).
+TEST(Painter, MaskWritesExactlyItsSetBitsInsideTheClip)
+{
+    constexpr int kWidth = 70;
+    constexpr int kHeight = 12;
+    std::uint64_t rows[5];
+    for (int row = 0; row < 5; ++row) rows[row] = row % 2 ? 0x5555555555555555u >> 1 : 0x3333333333333333u >> 2;
+    rows[2] = (std::uint64_t{1} << 63) - 1;
+    rows[4] |= std::uint64_t{1} << 62;
+    struct Case {
+        Rect box;
+        Rect clip;
+        DrawMode mode;
+    };
+    const Case cases[] = {
+        {{kWidth - 63, kHeight - 5, kWidth - 1, kHeight - 1}, {0, 0, kWidth - 1, kHeight - 1}, DrawMode::Copy},
+        {{0, 0, 62, 4}, {0, 0, kWidth - 1, kHeight - 1}, DrawMode::Copy},
+        {{kWidth - 12, kHeight - 5, kWidth - 1, kHeight - 1}, {0, 0, kWidth - 1, kHeight - 1}, DrawMode::Copy},
+        {{3, 4, 65, 8}, {10, 5, 40, 11}, DrawMode::Copy},
+        {{3, 4, 65, 8}, {0, 0, kWidth - 1, kHeight - 1}, DrawMode::Xor},
+    };
+    for (const Case& c : cases) {
+        Screen screen(kWidth, kHeight);
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) screen.Set(x, y, static_cast<std::uint8_t>((x + 3 * y) % 13));
+        }
+        // A mask holds no bits right of its box.
+        const std::uint64_t inBox = (std::uint64_t{1} << c.box.Width()) - 1;
+        std::uint64_t boxRows[5];
+        for (int row = 0; row < 5; ++row) boxRows[row] = rows[row] & inBox;
+        Painter painter(screen, c.clip);
+        painter.SetMode(c.mode);
+        painter.Mask(c.box, boxRows, 14);
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                const auto before = static_cast<std::uint8_t>((x + 3 * y) % 13);
+                const int column = x - c.box.left;
+                const bool set = c.box.Contains(x, y) && c.clip.Contains(x, y) && ((rows[y - c.box.top] >> column) & 1);
+                const std::uint8_t expected = !set ? before : c.mode == DrawMode::Copy ? 14 : before ^ 14;
+                ASSERT_EQ(screen.Get(x, y), expected) << x << "," << y << " box at " << c.box.left << "," << c.box.top;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kit
