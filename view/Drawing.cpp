@@ -194,32 +194,37 @@ void GatherBand(kit::Point from, kit::Point to, const std::vector<kit::Point>& w
     }
 }
 
-// The masks of the small bands that a board seen whole is mostly made of: half widths up
-// to 2 pixels, ends up to 8 pixels apart on each axis. Each is worked out the first time
-// it is drawn.
-constexpr int kKeptHalfWidth = 2;
-constexpr int kKeptReach = 8;
-struct KeptBand {
-    int height = 0;  // 0 until worked out
-    std::array<std::uint64_t, kKeptReach + 2 * kKeptHalfWidth + 1> rows;
+// The masks of the small bands that a board seen whole, or zoomed in a step or two, is
+// mostly made of: half widths up to 4 pixels, ends up to 24 pixels apart on each axis. Each
+// is worked out the first time it is drawn and kept, its rows one after another in one
+// store (about 1.7 MB were every one of them drawn).
+constexpr int kKeptHalfWidth = 4;
+constexpr int kKeptReach = 24;
+constexpr int kKeptAcross = 2 * kKeptReach + 1;
+
+struct KeptBands {
+    std::vector<std::int32_t> start = std::vector<std::int32_t>(kKeptHalfWidth * kKeptAcross * kKeptAcross, -1);
+    std::vector<std::uint64_t> rows;
 };
 
-const KeptBand* KeptBandFor(kit::Point from, kit::Point to, const std::vector<kit::Point>& walk)
+// The kept mask's rows of the band, good until the next band is kept; none when the band
+// is too large to keep.
+const std::uint64_t* KeptBandRows(kit::Point from, kit::Point to, const std::vector<kit::Point>& walk)
 {
-    constexpr int kAcross = 2 * kKeptReach + 1;
-    thread_local std::array<KeptBand, kKeptHalfWidth * kAcross * kAcross> kept;
+    thread_local KeptBands kept;
     const int h = walk.front().x;
     const int dx = to.x - from.x;
     const int dy = to.y - from.y;
     if (h > kKeptHalfWidth || std::abs(dx) > kKeptReach || std::abs(dy) > kKeptReach) return nullptr;
-    KeptBand& band = kept[static_cast<std::size_t>(((h - 1) * kAcross + dx + kKeptReach) * kAcross + dy + kKeptReach)];
-    if (band.height == 0) {
+    std::int32_t& start =
+        kept.start[static_cast<std::size_t>(((h - 1) * kKeptAcross + dx + kKeptReach) * kKeptAcross + dy + kKeptReach)];
+    if (start < 0) {
         BandMask mask;
         GatherBand(from, to, walk, mask);
-        band.height = std::abs(dy) + 2 * h + 1;
-        std::copy_n(mask.begin(), band.height, band.rows.begin());
+        start = static_cast<std::int32_t>(kept.rows.size());
+        kept.rows.insert(kept.rows.end(), mask.begin(), mask.begin() + std::abs(dy) + 2 * h + 1);
     }
-    return &band;
+    return kept.rows.data() + start;
 }
 
 // In copy mode a band's pixels are the union of its brushed lines and its fill, all in one
@@ -240,8 +245,8 @@ bool DrawSmallBand(kit::Painter& painter, kit::Point from, kit::Point to, const 
         painter.Target().Touch();
         return true;
     }
-    if (const KeptBand* kept = KeptBandFor(from, to, walk)) {
-        painter.Mask(box, kept->rows.data(), colour);
+    if (const std::uint64_t* kept = KeptBandRows(from, to, walk)) {
+        painter.Mask(box, kept, colour);
         return true;
     }
     BandMask band;
