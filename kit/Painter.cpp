@@ -39,7 +39,8 @@ bool Painter::TestsOwners()
 
 void Painter::NoteClipOwnership()
 {
-    clipOwned_ = screen_->OwnsWhole(clip_, owner_);
+    foreign_ = screen_->ForeignBox(clip_, owner_);
+    clipOwned_ = foreign_.Empty();
     ownersSeen_ = screen_->OwnerVersion();
 }
 
@@ -105,7 +106,7 @@ void Painter::Line(int x1, int y1, int x2, int y2, std::uint8_t colour)
     const std::ptrdiff_t first = static_cast<std::ptrdiff_t>(y1) * width + x1;
     std::uint8_t* pixels = screen_->Pixels();
     const std::uint8_t keep = KeptBits();
-    if (!TestsOwners()) {
+    if (!TestsOwners(box)) {
         WalkIndices(first, dx, dy, stepX, stepY * width,
                     [=](std::ptrdiff_t i) { pixels[i] = static_cast<std::uint8_t>((pixels[i] & keep) ^ colour); });
         return;
@@ -126,7 +127,7 @@ void Painter::HorizontalLine(int x1, int x2, int y, std::uint8_t colour)
     const std::size_t rowStart = static_cast<std::size_t>(y) * screen_->Width();
     std::uint8_t* row = screen_->Pixels() + rowStart;
     const std::uint8_t keep = KeptBits();
-    if (!TestsOwners()) {
+    if (!TestsOwners({from, y, to, y})) {
         if (mode_ == DrawMode::Copy) {
             FillBytes(row + from, static_cast<std::size_t>(to - from) + 1, colour);
             return;
@@ -185,7 +186,7 @@ void Painter::Mask(const Rect& box, const std::uint64_t* rows, std::uint8_t colo
 {
     screen_->Touch();
     if (!box.Overlaps(clip_)) return;
-    if (mode_ == DrawMode::Copy && box.Intersect(clip_) == box && !TestsOwners()) {
+    if (mode_ == DrawMode::Copy && box.Intersect(clip_) == box && !TestsOwners(box)) {
         const std::size_t width = static_cast<std::size_t>(screen_->Width());
         std::uint8_t* const pixels = screen_->Pixels();
         const std::uint8_t* const end = pixels + width * static_cast<std::size_t>(screen_->Height());

@@ -5,7 +5,8 @@
 //
 // A painter for one owner whose clip that owner holds wholly (the usual case: a window
 // drawing where nothing covers it) tests no pixel's owner. It knows this from the screen
-// (Screen::OwnsWhole) and asks again whenever the owner map changed since.
+// (Screen::ForeignBox) and asks again whenever the owner map changed since. Where other
+// windows cover part of the clip, figures away from them test no owner either.
 //
 // Sections: the pixel; lines; rectangles; ellipses and arcs; text in the 8 x 14 font.
 #pragma once
@@ -69,8 +70,10 @@ public:
     void Text(int x, int y, std::string_view text, std::uint8_t colour, bool hotkeys = false);
     static int TextWidth(std::string_view text, bool hotkeys = false);
 
-    // Whether the figures test each pixel's owner (see the note at the top).
+    // Whether the figures test each pixel's owner (see the note at the top); with a box,
+    // whether pixels of the box need it: only where other owners show within the clip.
     bool TestsOwners();
+    bool TestsOwners(const Rect& box) { return TestsOwners() && box.Overlaps(foreign_); }
 
 private:
     bool ClipOwnedNow() const { return clipOwned_ && screen_->OwnerVersion() == ownersSeen_; }
@@ -83,7 +86,8 @@ private:
     Rect clip_;
     std::uint16_t owner_ = 0;
     bool ownerOnly_ = false;   // writes only the pixels of owner_
-    bool clipOwned_ = false;   // owner_ held every pixel of the clip ...
+    bool clipOwned_ = false;   // owner_ held every pixel of the clip, and ...
+    Rect foreign_;             // ... these held the others ...
     unsigned ownersSeen_ = 0;  // ... in this version of the owner map
     DrawMode mode_ = DrawMode::Copy;
 };

@@ -27,28 +27,36 @@ void Screen::ClearOwners()
     std::fill(owners_.begin(), owners_.end(), 0);
 }
 
-bool Screen::OwnsWhole(const Rect& area, std::uint16_t owner) const
+Rect Screen::ForeignBox(const Rect& area, std::uint16_t owner) const
 {
     const Rect clipped = area.Intersect(Bounds());
     for (const OwnerAnswer& answer : answers_) {
         if (answer.ownerVersion == ownerVersion_ && answer.owner == owner && answer.area == clipped) {
-            return answer.whole;
+            return answer.foreign;
         }
     }
-    const bool whole = ScanOwners(clipped, owner);
-    answers_[nextAnswer_] = {clipped, owner, ownerVersion_, whole};
+    const Rect foreign = ScanOwners(clipped, owner);
+    answers_[nextAnswer_] = {clipped, owner, ownerVersion_, foreign};
     nextAnswer_ = (nextAnswer_ + 1) % answers_.size();
-    return whole;
+    return foreign;
 }
 
-bool Screen::ScanOwners(const Rect& area, std::uint16_t owner) const
+Rect Screen::ScanOwners(const Rect& area, std::uint16_t owner) const
 {
-    if (area.Empty()) return true;
+    Rect foreign;
+    if (area.Empty()) return foreign;
+    const auto notOwned = [owner](std::uint16_t o) { return o != owner; };
     for (int y = area.top; y <= area.bottom; ++y) {
-        const auto row = owners_.begin() + Index(area.left, y);
-        if (std::any_of(row, row + area.Width(), [owner](std::uint16_t o) { return o != owner; })) return false;
+        const auto row = owners_.begin() + static_cast<std::ptrdiff_t>(Index(area.left, y));
+        const auto end = row + area.Width();
+        const auto first = std::find_if(row, end, notOwned);
+        if (first == end) continue;
+        const auto last = std::find_if(std::make_reverse_iterator(end), std::make_reverse_iterator(first), notOwned);
+        const int left = area.left + static_cast<int>(first - row);
+        const int right = area.left + static_cast<int>(last.base() - row) - 1;
+        foreign = foreign.Union({left, y, right, y});
     }
-    return true;
+    return foreign;
 }
 
 std::string Screen::ToHex(const Rect& area) const

@@ -39,7 +39,10 @@ public:
     // Whether every pixel of `area` (within the screen) belongs to `owner`. Painters ask
     // this for their clip each time they are made, so the last few answers are kept until
     // the owner map changes: only a new question scans the map.
-    bool OwnsWhole(const Rect& area, std::uint16_t owner) const;
+    bool OwnsWhole(const Rect& area, std::uint16_t owner) const { return ForeignBox(area, owner).Empty(); }
+    // The smallest rectangle that holds every pixel of `area` (within the screen) that
+    // `owner` does not hold; empty when it holds them all. Kept like OwnsWhole's answers.
+    Rect ForeignBox(const Rect& area, std::uint16_t owner) const;
 
     // Counts changes so that a back end presents the picture only when it changed.
     void Touch() { ++version_; }
@@ -58,11 +61,11 @@ private:
         Rect area;
         std::uint16_t owner = 0;
         unsigned ownerVersion = 0;
-        bool whole = false;
+        Rect foreign;
     };
 
     std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
-    bool ScanOwners(const Rect& area, std::uint16_t owner) const;
+    Rect ScanOwners(const Rect& area, std::uint16_t owner) const;
 
     int width_;
     int height_;
@@ -70,7 +73,7 @@ private:
     std::vector<std::uint16_t> owners_;
     unsigned version_ = 0;
     unsigned ownerVersion_ = 0;
-    mutable std::array<OwnerAnswer, 4> answers_{};  // "not whole" until asked: always safe
+    mutable std::array<OwnerAnswer, 4> answers_{};  // at first only for no area at all
     mutable std::size_t nextAnswer_ = 0;
 };
 

@@ -27,7 +27,7 @@ void FillPattern(Screen& screen)
 }
 
 // Lines of every slope (some crossing the clip's edges, some inside it), spans, filled and
-// outlined ellipses, frames and text: every kind of figure the painter draws.
+// outlined ellipses, frames, text and masks: every kind of figure the painter draws.
 void DrawFigures(Painter& painter, std::uint32_t seed)
 {
     std::mt19937 random(seed);
@@ -44,6 +44,12 @@ void DrawFigures(Painter& painter, std::uint32_t seed)
     painter.Ellipse(x(random), y(random), 0, 360, 12, 12, c(), false);
     painter.Ellipse(x(random), y(random), 30, 250, 15, 10, c(), false);
     painter.Text(x(random), y(random), "Owner", c());
+    const std::uint64_t rows[] = {0x0F0F, 0xFFFF, 0x8001, 0x7FFE};
+    for (int i = 0; i < 8; ++i) {
+        const int left = x(random);
+        const int top = y(random);
+        painter.Mask({left, top, left + 15, top + 3}, rows, c());
+    }
 }
 
 // Figures drawn pixel by pixel through Plot, before any other figure: the dots of a grid,
