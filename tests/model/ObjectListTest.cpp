@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "model/ComplexObject.h"
+#include "model/ComponentNesting.h"
 #include "model/ConicObject.h"
 #include "model/PinObject.h"
 #include "model/TextObject.h"
@@ -86,6 +87,25 @@ TEST_F(Lists, PathToNamesEachLevelAndRemoveAtTakesTheMemberAtItsEnd)
     EXPECT_TRUE(board.PathTo(*member).empty());
     EXPECT_EQ(board.RemoveAt({}), nullptr);
     EXPECT_EQ(board.Check(), "");
+}
+
+// The deepest branch counts, wherever it lies among shallower ones.
+TEST_F(Lists, ComponentNestingIsTheDeepestChainOfComponents)
+{
+    EXPECT_EQ(ComponentNesting(board), 0);
+    board.Add(Pin(1, 1));
+    EXPECT_EQ(ComponentNesting(board), 0);
+    board.Add(std::make_unique<ComplexObject>(0, 0));
+    EXPECT_EQ(ComponentNesting(board), 1);
+
+    auto inner = std::make_unique<ComplexObject>(0, 0);
+    inner->AddMember(std::make_unique<ComplexObject>(0, 0));
+    auto outer = std::make_unique<ComplexObject>(0, 0);
+    outer->AddMember(std::move(inner));
+    outer->AddMember(Pin(2, 2));
+    board.InsertAfter(nullptr, std::move(outer));
+    board.Add(std::make_unique<ComplexObject>(0, 0));
+    EXPECT_EQ(ComponentNesting(board), 3);
 }
 
 TEST_F(Lists, RectangleCornersMayComeInEitherOrder)
