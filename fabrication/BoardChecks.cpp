@@ -4,6 +4,8 @@
 #include <map>
 #include <utility>
 
+#include "fabrication/PointKey.h"
+
 std::vector<Stroke> OutlineStrokes(const MadeBoard& made)
 {
     std::vector<Stroke> strokes;
@@ -28,11 +30,11 @@ bool HasOutline(const MadeBoard& made)
 
 std::vector<StrokePoint> OpenOutlineEnds(const MadeBoard& made)
 {
-    std::map<std::pair<double, double>, int> endsAt;
+    std::map<PointKey, int> endsAt;
     for (const Stroke& stroke : OutlineStrokes(made)) {
         if (stroke.from.x == stroke.to.x && stroke.from.y == stroke.to.y) continue;
-        ++endsAt[{stroke.from.x, stroke.from.y}];
-        ++endsAt[{stroke.to.x, stroke.to.y}];
+        ++endsAt[KeyOf(stroke.from)];
+        ++endsAt[KeyOf(stroke.to)];
     }
     std::vector<StrokePoint> open;
     for (const auto& [point, count] : endsAt) {
