@@ -174,7 +174,7 @@ int RunVeldrin(const std::vector<std::string>& arguments, kit::Backend& backend)
     InstallComponentKeys(windows, position);
     StartDesignRuleMarks();
 
-    RecoveryFile recovery(workingDirectory, *History);
+    RecoveryFile recovery(workingDirectory, *History, [&backend] { backend.Wake(); });
     const TerminationSignals signals([&backend] { backend.Wake(); });
     const IdleWork idle(*kit::CurrentDesktop(), recovery);
 

@@ -17,6 +17,9 @@
 #include "kit/ErrorSystem.h"
 #include "model/BoardWriter.h"
 #include "model/ObjectList.h"
+#include "view/BoardView.h"
+#include "view/CommandRunner.h"
+#include "view/PointEntry.h"
 
 namespace {
 
@@ -70,8 +73,8 @@ std::string RecoveryLockName(int editor)
     return editor == 1 ? ".VELDRIN.LCK" : ".VELDRIN" + std::to_string(editor) + ".LCK";
 }
 
-RecoveryFile::RecoveryFile(std::string directory, BoardHistory& history)
-    : directory_(std::move(directory)), history_(history)
+RecoveryFile::RecoveryFile(std::string directory, BoardHistory& history, std::function<void()> wake)
+    : directory_(std::move(directory)), history_(history), wake_(std::move(wake))
 {
     listener_ = history_.Subscribe([this](HistoryEvent) { changed_ = true; });
 }
@@ -108,8 +111,11 @@ bool RecoveryFile::Start()
     }
     for (int editor = 1; editor <= kMostEditors && !keeper_; ++editor) {
         if (Exists(JoinPath(directory_, RecoveryFileName(editor)))) continue;
-        if (std::optional<FileLock> lock = FileLock::TryTake(JoinPath(directory_, RecoveryLockName(editor)))) {
+        int error = 0;
+        if (std::optional<FileLock> lock = FileLock::TryTake(JoinPath(directory_, RecoveryLockName(editor)), &error)) {
             Take(editor, std::move(*lock));
+        } else if (error != 0) {
+            cannotMake_ = error;
         }
     }
     if (recovered) history_.MarkUnsaved();
@@ -140,19 +146,38 @@ RecoveryFile::Answer RecoveryFile::Offer(const std::string& path)
 void RecoveryFile::Take(int editor, FileLock lock)
 {
     lock_.emplace(std::move(lock));
-    keeper_ = std::make_unique<FileKeeper>(JoinPath(directory_, RecoveryFileName(editor)));
+    keeper_ = std::make_unique<FileKeeper>(JoinPath(directory_, RecoveryFileName(editor)), wake_);
 }
 
 void RecoveryFile::KeepUp()
 {
-    if (!changed_ || !keeper_ || history_.StepOpen()) return;
-    changed_ = false;
-    if (!history_.Saved()) {
-        HandOverBoard();
-    } else if (written_) {
-        keeper_->Remove();
-        written_ = false;
+    if (changed_ && !history_.StepOpen()) {
+        changed_ = false;
+        if (!keeper_) {
+            if (!history_.Saved()) NoteFailure(cannotMake_);
+        } else if (!history_.Saved()) {
+            HandOverBoard();
+        } else if (written_) {
+            keeper_->Remove();
+            written_ = false;
+        }
     }
+    if (keeper_) NoteFailure(keeper_->TakeFailure());
+    ReportOnce();
+}
+
+void RecoveryFile::NoteFailure(int error)
+{
+    if (error != 0) failure_ = error;
+}
+
+// Told once the command that was running has ended, so that its own texts do not cover it
+// at once.
+void RecoveryFile::ReportOnce()
+{
+    if (failure_ == 0 || reported_ || CommandRunning()) return;
+    reported_ = true;
+    StatusLine(CurrentView, " Cannot write the recovery file: %s", FileErrorText(failure_).c_str());
 }
 
 void RecoveryFile::Wait()

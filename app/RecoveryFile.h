@@ -8,6 +8,10 @@
 // behind, and one whose lock is held belongs to an editor still running, which is left
 // alone. Where the directory takes no new file there is no recovery file.
 //
+// When the file cannot be made or written (the directory takes no new file, the disk is
+// full), the status line says so and why, once a run, and the editor goes on: the board
+// is still there to save.
+//
 // When: after every step recorded, undone or redone (BoardHistory.h), as soon as the
 // program waits for input and no step is open, the board is written into memory (a few
 // milliseconds on a large board) and a thread of its own writes the file safely
@@ -21,6 +25,7 @@
 // never deleted.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,7 +42,9 @@ std::string RecoveryLockName(int editor);
 class RecoveryFile {
 public:
     // Works in `directory` (the working directory's full path) for the history's board.
-    RecoveryFile(std::string directory, BoardHistory& history);
+    // `wake` is called from another thread when a write failed, so that the next KeepUp
+    // comes at once and reports it.
+    RecoveryFile(std::string directory, BoardHistory& history, std::function<void()> wake = {});
     // An end without EndCleanly or EndAtSignal (the program unwound by an exception): what
     // was asked is written, and the file stays.
     ~RecoveryFile();
@@ -65,9 +72,18 @@ private:
     Answer Offer(const std::string& path);
     void Take(int editor, FileLock lock);
     void HandOverBoard();
+    // Keeps why the board could not be kept (an errno value or kNotARegularFile); nothing
+    // for 0.
+    void NoteFailure(int error);
+    // Tells the user the failure noted, the first time only.
+    void ReportOnce();
 
     std::string directory_;
     BoardHistory& history_;
+    std::function<void()> wake_;
+    int cannotMake_ = 0;  // why this run has no recovery file, when that is known
+    int failure_ = 0;     // the last reason the board could not be kept
+    bool reported_ = false;
     int listener_ = 0;
     bool changed_ = false;
     bool written_ = false;  // the file holds the board

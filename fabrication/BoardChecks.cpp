@@ -1,17 +1,35 @@
 #include "fabrication/BoardChecks.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <utility>
+
+#include "fabrication/PointKey.h"
+
+namespace {
+
+// Every stroke drawn on the outline layer; none without one.
+const std::vector<Stroke>& OutlineLayerStrokes(const MadeBoard& made)
+{
+    static const std::vector<Stroke> none;
+    const std::optional<int> outline = made.stack.LayerOf(LayerRole::Outline);
+    return outline ? made.FiguresOf(*outline).strokes : none;
+}
+
+// Lines and traces of the outline layer cut the board; its texts do not.
+bool CutsTheBoard(const Stroke& stroke)
+{
+    return stroke.kind == StrokeKind::Line || stroke.kind == StrokeKind::Trace;
+}
+
+}  // namespace
 
 std::vector<Stroke> OutlineStrokes(const MadeBoard& made)
 {
     std::vector<Stroke> strokes;
-    const std::optional<int> outline = made.stack.LayerOf(LayerRole::Outline);
-    if (!outline) return strokes;
-    for (const Stroke& stroke : made.FiguresOf(*outline).strokes) {
-        if (stroke.kind == StrokeKind::Line || stroke.kind == StrokeKind::Trace) strokes.push_back(stroke);
-    }
+    const std::vector<Stroke>& drawn = OutlineLayerStrokes(made);
+    std::copy_if(drawn.begin(), drawn.end(), std::back_inserter(strokes), CutsTheBoard);
     return strokes;
 }
 
@@ -23,16 +41,17 @@ bool HasCopper(const MadeBoard& made)
 
 bool HasOutline(const MadeBoard& made)
 {
-    return !OutlineStrokes(made).empty();
+    const std::vector<Stroke>& drawn = OutlineLayerStrokes(made);
+    return std::any_of(drawn.begin(), drawn.end(), CutsTheBoard);
 }
 
 std::vector<StrokePoint> OpenOutlineEnds(const MadeBoard& made)
 {
-    std::map<std::pair<double, double>, int> endsAt;
+    std::map<PointKey, int> endsAt;
     for (const Stroke& stroke : OutlineStrokes(made)) {
         if (stroke.from.x == stroke.to.x && stroke.from.y == stroke.to.y) continue;
-        ++endsAt[{stroke.from.x, stroke.from.y}];
-        ++endsAt[{stroke.to.x, stroke.to.y}];
+        ++endsAt[KeyOf(stroke.from)];
+        ++endsAt[KeyOf(stroke.to)];
     }
     std::vector<StrokePoint> open;
     for (const auto& [point, count] : endsAt) {

@@ -5,15 +5,9 @@
 
 #include "fabrication/BoardGeometry.h"
 #include "fabrication/PinKinds.h"
+#include "fabrication/PointKey.h"
 
 namespace {
-
-using Centre = std::pair<double, double>;
-
-Centre KeyOf(StrokePoint point)
-{
-    return {point.x, point.y};
-}
 
 bool IsMadeLayer(int layer)
 {
@@ -71,7 +65,7 @@ private:
         if (IsMadeLayer(layer)) made_.layers[layer].strokes.push_back(stroke);
     }
     // The pad at the centre grows to hold this one: the largest pad, the largest hole.
-    static void Widen(std::map<Centre, ::Pad>& pads, StrokePoint centre, const ::Pad& pad)
+    static void Widen(std::map<PointKey, ::Pad>& pads, StrokePoint centre, const ::Pad& pad)
     {
         const auto [at, added] = pads.try_emplace(KeyOf(centre), pad);
         if (added) return;
@@ -80,8 +74,8 @@ private:
     }
 
     MadeBoard& made_;
-    std::map<Centre, ::Pad> plated_;
-    std::map<Centre, ::Pad> nonPlated_;  // the hole's diameter in `hole`
+    std::map<PointKey, ::Pad> plated_;
+    std::map<PointKey, ::Pad> nonPlated_;  // the hole's diameter in `hole`
 };
 
 }  // namespace

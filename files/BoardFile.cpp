@@ -3,8 +3,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
-
 #include "files/BoardParser.h"
 #include "files/FileCalls.h"
 #include "files/RegularFile.h"
@@ -36,13 +34,4 @@ WriteResult WriteBoardFile(const std::string& path, const ObjectList& list)
         WriteBoard(sink, list);
         return sink.Flush() ? 0 : sink.Error();
     });
-}
-
-int ComponentNesting(const ObjectList& list)
-{
-    int deepest = 0;
-    for (BoardObject& object : list) {
-        if (const ObjectList* members = object.Members()) deepest = std::max(deepest, 1 + ComponentNesting(*members));
-    }
-    return deepest;
 }

@@ -28,6 +28,3 @@ ReadResult ReadBoardFile(const std::string& path, ObjectList& list);
 
 // Writes `list` as a whole board file to `path`.
 WriteResult WriteBoardFile(const std::string& path, const ObjectList& list);
-
-// How deep components nest in `list`: 0 without components, 1 when none holds another...
-int ComponentNesting(const ObjectList& list);

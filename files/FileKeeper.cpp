@@ -2,13 +2,15 @@
 
 #include <unistd.h>
 
-#include <cerrno>
 #include <utility>
 
 #include "files/FileCalls.h"
 #include "files/SafeFile.h"
 
-FileKeeper::FileKeeper(std::string path) : path_(std::move(path)), thread_([this] { Work(); }) {}
+FileKeeper::FileKeeper(std::string path, std::function<void()> failed)
+    : path_(std::move(path)), failed_(std::move(failed)), thread_([this] { Work(); })
+{
+}
 
 FileKeeper::~FileKeeper()
 {
@@ -46,6 +48,12 @@ void FileKeeper::Finish()
     changed_.wait(lock, [this] { return job_ == Job::None && !busy_; });
 }
 
+int FileKeeper::TakeFailure()
+{
+    std::lock_guard lock(mutex_);
+    return std::exchange(failure_, 0);
+}
+
 // A job is taken whole and done without the lock, so that the next one can be asked for
 // meanwhile; the thread ends once nothing is left to do after the end was asked for.
 void FileKeeper::Work()
@@ -58,15 +66,22 @@ void FileKeeper::Work()
         const std::string content = std::move(content_);
         busy_ = true;
         lock.unlock();
-        // A recovery file that cannot be written is not worth stopping the editor for: the
-        // board itself is still there to save.
+        // A file that cannot be written is not worth stopping for: the owner hears of it
+        // and decides.
+        int failure = 0;
         if (job == Job::Write) {
-            WriteBytesSafely(path_, content, SystemFileCalls());
+            failure = WriteBytesSafely(path_, content, SystemFileCalls()).error;
         } else {
             unlink(path_.c_str());
         }
         lock.lock();
+        if (failure != 0) failure_ = failure;
         busy_ = false;
         changed_.notify_all();
+        if (failure != 0 && failed_) {
+            lock.unlock();
+            failed_();
+            lock.lock();
+        }
     }
 }

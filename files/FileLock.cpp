@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <utility>
 
 namespace {
@@ -23,11 +24,15 @@ bool StillNamed(int descriptor, const std::string& path)
 // A holder that ends cleanly takes the file away while it still holds the lock, so a file
 // locked here may already have no name; it is then made anew. A few rounds are enough
 // for any number of programs starting at once.
-std::optional<FileLock> FileLock::TryTake(const std::string& path)
+std::optional<FileLock> FileLock::TryTake(const std::string& path, int* error)
 {
+    if (error) *error = 0;
     for (int round = 0; round < 8; ++round) {
         const int descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-        if (descriptor < 0) return std::nullopt;
+        if (descriptor < 0) {
+            if (error) *error = errno;
+            return std::nullopt;
+        }
         if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
             close(descriptor);
             return std::nullopt;

@@ -12,8 +12,9 @@
 class FileLock {
 public:
     // The lock on the file at `path` (made when missing), or none when another program
-    // holds it or the file cannot be made.
-    static std::optional<FileLock> TryTake(const std::string& path);
+    // holds it or the file cannot be made; then `error` (when given) is why it could not be
+    // made (an errno value), or 0 when another program holds it.
+    static std::optional<FileLock> TryTake(const std::string& path, int* error = nullptr);
 
     FileLock(FileLock&& other) noexcept;
     FileLock& operator=(FileLock&& other) noexcept;

@@ -74,12 +74,12 @@ void CopyObject(BoardObject& object, std::int16_t dx, std::int16_t dy)
 void DeleteObject(BoardObject& object)
 {
     if (!Board) return;
-    std::vector<ObjectPlace> places = PlacesDownTo(*Board, object);
-    while (!places.empty()) {
-        const ObjectPlace place = places.back();
-        places.pop_back();
-        Record(std::make_unique<Removed>(place, TakeFrom(*Board, place)));
-        if (places.empty() || !places.back().object->Members()->Empty()) break;
+    std::vector<ObjectList::Step> path = Board->PathTo(object);
+    while (!path.empty()) {
+        const ObjectPlace place = PlaceAtEnd(path);
+        Record(std::make_unique<Removed>(place, Board->RemoveAt(path)));
+        path.pop_back();
+        if (path.empty() || !path.back().object->Members()->Empty()) break;
     }
 }
 

@@ -24,7 +24,7 @@ void RecordAddedInFront(const BoardObject* frontBefore);
 // A copy of the object, moved by (dx, dy), at the front of the board (BoardObject::CopyBy).
 void CopyObject(BoardObject& object, std::int16_t dx, std::int16_t dy);
 // Takes the object out of the board or of the component that holds it, at any depth; a
-// component this leaves without members goes too, and so on outwards (as DeleteAnywhere).
+// component this leaves without members goes too, and so on outwards.
 void DeleteObject(BoardObject& object);
 void MoveObject(BoardObject& object, std::int16_t dx, std::int16_t dy);
 // Gives the object the current layer and, by its class, the current settings (Modify).

@@ -5,52 +5,16 @@
 #include "model/ComplexObject.h"
 #include "model/ObjectList.h"
 
-namespace {
-
-ObjectList& ListOf(ObjectList& board, BoardObject* parent)
+ObjectPlace PlaceAtEnd(const std::vector<ObjectList::Step>& path)
 {
-    return parent ? *parent->Members() : board;
-}
-
-}  // namespace
-
-// One nesting level at a time, with a stack of the components still to search instead of
-// recursion; each way carries the places above it.
-std::vector<ObjectPlace> PlacesDownTo(ObjectList& board, const BoardObject& object)
-{
-    const BoardBox reach = object.Reach();
-    struct Way {
-        BoardObject* parent;
-        std::vector<ObjectPlace> above;
-    };
-    std::vector<Way> open{{nullptr, {}}};
-    while (!open.empty()) {
-        Way way = std::move(open.back());
-        open.pop_back();
-        BoardObject* previous = nullptr;
-        for (BoardObject& candidate : ListOf(board, way.parent)) {
-            const ObjectPlace place{way.parent, previous, &candidate};
-            if (&candidate == &object) {
-                way.above.push_back(place);
-                return way.above;
-            }
-            if (candidate.Members() && reach.Within(candidate.Reach())) {
-                Way deeper{&candidate, way.above};
-                deeper.above.push_back(place);
-                open.push_back(std::move(deeper));
-            }
-            previous = &candidate;
-        }
-    }
-    return {};
+    if (path.empty()) return {};
+    BoardObject* parent = path.size() > 1 ? path[path.size() - 2].object : nullptr;
+    return {parent, path.back().previous, path.back().object};
 }
 
 std::unique_ptr<BoardObject> TakeFrom(ObjectList& board, const ObjectPlace& place)
 {
-    if (!place.parent) return board.Remove(place.object);
-    std::unique_ptr<BoardObject> taken;
-    board.Reshape(place.parent, [&](BoardObject& parent) { taken = parent.Members()->Remove(place.object); });
-    return taken;
+    return board.RemoveAt(board.PathTo(*place.object));
 }
 
 void PutAt(ObjectList& board, const ObjectPlace& place, std::unique_ptr<BoardObject> object)

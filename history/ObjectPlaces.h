@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "model/BoardObject.h"
+#include "model/ObjectList.h"
 
 class ComplexObject;
-class ObjectList;
 
 // The place of an object: the component whose member list holds it (none: the board's own
 // list) and the object before it in that list (none: it is the first).
@@ -21,12 +21,11 @@ struct ObjectPlace {
     BoardObject* object = nullptr;
 };
 
-// The places from the board's own list down to `object`: the outermost component holding
-// it first, the object's own place last. Empty when the board does not hold it. Only
-// components whose reach holds the object's reach are searched.
-std::vector<ObjectPlace> PlacesDownTo(ObjectList& board, const BoardObject& object);
+// The place of the object at the end of a way down the board's lists (ObjectList::PathTo).
+ObjectPlace PlaceAtEnd(const std::vector<ObjectList::Step>& path);
 
-// Takes the object at `place` out of its list and hands it over.
+// Takes the object at `place` out of its list and hands it over; none when the board does
+// not hold it.
 std::unique_ptr<BoardObject> TakeFrom(ObjectList& board, const ObjectPlace& place);
 // Puts `object` back at `place`: after the previous object in the parent's list.
 void PutAt(ObjectList& board, const ObjectPlace& place, std::unique_ptr<BoardObject> object);

@@ -93,20 +93,14 @@ std::unique_ptr<BoardObject> ObjectList::Remove(BoardObject* object)
     return Unlink(place.run, place.slot, place.previous);
 }
 
-// The component that held the object and any it leaves empty go (from the deepest up),
-// or only the object; then the runs above what was taken are measured again.
-std::unique_ptr<BoardObject> ObjectList::RemoveAnywhere(BoardObject* object, bool emptiedComponentsGo)
+std::unique_ptr<BoardObject> ObjectList::RemoveAt(const std::vector<Step>& path)
 {
-    std::vector<Step> path;
-    if (!object || !PathTo(object, nullptr, path)) return nullptr;
-    std::unique_ptr<BoardObject> taken = path.back().list->Remove(object);
-    path.pop_back();
-    std::vector<std::unique_ptr<BoardObject>> emptied;
-    while (emptiedComponentsGo && !path.empty() && path.back().object->Members()->Empty()) {
-        emptied.push_back(path.back().list->Remove(path.back().object));
-        path.pop_back();
-    }
-    for (auto step = path.rbegin(); step != path.rend(); ++step) step->list->Refit(step->run);
+    if (path.empty()) return nullptr;
+    const Step& end = path.back();
+    ObjectList& list = *end.list;
+    std::unique_ptr<BoardObject> taken =
+        list.Unlink(end.run, end.previous ? &end.previous->next_ : &list.head_, end.previous);
+    for (auto step = path.rbegin() + 1; step != path.rend(); ++step) step->list->Refit(step->run);
     return taken;
 }
 
@@ -134,39 +128,47 @@ bool ObjectList::Locate(const BoardObject* object, const BoardBox* reach, Place&
     return false;
 }
 
-// The search goes down through the components (whose reach holds the object's, when it
-// is given), one nesting level at a time, with a stack of the ways still open instead of
-// recursion.
-bool ObjectList::PathTo(const BoardObject* object, const BoardBox* reach, std::vector<Step>& path)
+// The search goes down through the components whose reach holds the object's, one nesting
+// level at a time, with a stack of the ways still open instead of recursion.
+std::vector<ObjectList::Step> ObjectList::PathTo(const BoardObject& object)
 {
     struct Way {
         ObjectList* list;
         std::vector<Step> above;
     };
+    const BoardBox reach = object.Reach();
     std::vector<Way> open{{this, {}}};
     while (!open.empty()) {
         Way way = std::move(open.back());
         open.pop_back();
         Place place{};
-        if (way.list->Locate(object, reach, place)) {
-            path = std::move(way.above);
-            path.push_back({way.list, place.run, place.slot->get()});
-            return true;
+        if (way.list->Locate(&object, &reach, place)) {
+            way.above.push_back({way.list, place.run, place.previous, place.slot->get()});
+            return std::move(way.above);
         }
         const std::vector<Run>& runs = way.list->runs_;
-        for (std::size_t index = 0; index < runs.size(); ++index) {
-            if (runs[index].count == 0 || (reach && !reach->Within(runs[index].reach))) continue;
-            BoardObject* candidate = runs[index].first;
-            for (std::uint32_t left = runs[index].count; left > 0; --left, candidate = candidate->next_.get()) {
+        BoardObject* previous = nullptr;
+        for (std::size_t index = runs.size(); index-- > 0;) {
+            const Run& run = runs[index];
+            if (run.count == 0) continue;
+            if (!reach.Within(run.reach)) {
+                previous = run.last;
+                continue;
+            }
+            BoardObject* candidate = run.first;
+            for (std::uint32_t left = run.count; left > 0; --left) {
                 ObjectList* members = candidate->Members();
-                if (!members || (reach && !reach->Within(candidate->Reach()))) continue;
-                Way deeper{members, way.above};
-                deeper.above.push_back({way.list, index, candidate});
-                open.push_back(std::move(deeper));
+                if (members && reach.Within(candidate->Reach())) {
+                    Way deeper{members, way.above};
+                    deeper.above.push_back({way.list, index, previous, candidate});
+                    open.push_back(std::move(deeper));
+                }
+                previous = candidate;
+                candidate = candidate->next_.get();
             }
         }
     }
-    return false;
+    return {};
 }
 
 BoardBox ObjectList::Reach() const

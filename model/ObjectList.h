@@ -59,15 +59,24 @@ public:
     // (it may name an object already gone), so the walk goes up to the object: constant
     // time for the front, which is where undoing a copy or a placement finds its objects.
     std::unique_ptr<BoardObject> Remove(BoardObject* object);
-    // Remove from this list or from the member list of any component in it, at any depth.
-    // With `emptiedComponentsGo`, a component left without members goes as well, and so on
-    // upwards. The runs of the components it was inside of are measured again.
-    std::unique_ptr<BoardObject> RemoveAnywhere(BoardObject* object, bool emptiedComponentsGo = false);
-    // Takes the object out of this list or out of any component in it, at any depth, and
-    // destroys it. A component this leaves without members goes too, and so on outward: it
-    // has no figure, so nothing could select it any more, yet its empty box would count as
-    // inside almost every rectangle. False when the object is nowhere here.
-    bool DeleteAnywhere(BoardObject* object) { return RemoveAnywhere(object, true) != nullptr; }
+    // One level of the way from a list down to an object inside a component: the list, its
+    // run that holds what lies there, the object before that in the list (none at the
+    // front), and what lies there: a component, or at the way's end the object itself.
+    struct Step {
+        ObjectList* list;
+        std::size_t run;
+        BoardObject* previous;
+        BoardObject* object;
+    };
+    // The way from this list down to the object, this list's step first and the object's
+    // own last; empty when the object is nowhere here. Only runs and components whose reach
+    // holds the object's are searched.
+    std::vector<Step> PathTo(const BoardObject& object);
+    // Takes the object at the end of the way out of its list and hands it over; the runs
+    // of the components it was inside of are measured again. The way is one PathTo gave,
+    // with no list on it changed since but by RemoveAt of a longer way (so an emptied
+    // component can follow its last member). None for an empty way.
+    std::unique_ptr<BoardObject> RemoveAt(const std::vector<Step>& path);
     // Changes an object that this list holds, at any depth: `change(object)` may move,
     // turn, resize or re-layer it (for a component, also change its members' geometry),
     // but may not add or remove objects. Afterwards the runs that hold it, and those that
@@ -174,21 +183,10 @@ private:
         std::unique_ptr<BoardObject>* slot;
         BoardObject* previous;
     };
-    // One step of the way from a list down to an object inside a component.
-    struct Step {
-        ObjectList* list;
-        std::size_t run;
-        BoardObject* object;  // what lies there: a component, or at the end the object itself
-    };
-
     // The object's place, searching only the runs whose reach holds `reach` (the object's
     // own), or every run without touching the object when none is given; false when the
     // list does not hold it.
     bool Locate(const BoardObject* object, const BoardBox* reach, Place& place);
-    // The lists and runs from this list down to the object, the object's own last. With a
-    // reach, only components and runs whose reach holds it are searched; without one every
-    // list is, comparing pointers only.
-    bool PathTo(const BoardObject* object, const BoardBox* reach, std::vector<Step>& path);
     // Measures the run again from its objects.
     void Refit(std::size_t run);
     // Drawing: the objects of the given passes that the area may show, into each pass's
@@ -219,10 +217,9 @@ private:
 template <typename Change>
 bool ObjectList::Reshape(BoardObject* object, Change change)
 {
-    std::vector<Step> path;
-    const BoardBox reach = object ? object->Reach() : kEverywhere;
-    const bool held = object && PathTo(object, &reach, path);
+    const std::vector<Step> path = object ? PathTo(*object) : std::vector<Step>{};
     if (object) change(*object);
+    const bool held = !path.empty();
     for (auto step = path.rbegin(); step != path.rend(); ++step) step->list->Refit(step->run);
     return held;
 }

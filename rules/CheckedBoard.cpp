@@ -5,10 +5,9 @@
 #include <utility>
 
 #include "fabrication/BoardChecks.h"
+#include "fabrication/PointKey.h"
 
 namespace {
-
-using Centre = std::pair<double, double>;
 
 Capsule StrokeShape(const Stroke& stroke, double width)
 {
@@ -26,13 +25,12 @@ public:
     explicit ElementNumbers(const MadeBoard& made) : next_(made.throughPads.size())
     {
         for (std::size_t i = 0; i < made.throughPads.size(); ++i) {
-            const StrokePoint centre = made.throughPads[i].centre;
-            throughPads_.emplace(Centre{centre.x, centre.y}, i);
+            throughPads_.emplace(KeyOf(made.throughPads[i].centre), i);
         }
     }
     std::size_t OfPad(const Pad& pad)
     {
-        const auto plated = throughPads_.find({pad.centre.x, pad.centre.y});
+        const auto plated = throughPads_.find(KeyOf(pad.centre));
         if (pad.hole > 0 && plated != throughPads_.end()) return plated->second;
         return next_++;
     }
@@ -40,7 +38,7 @@ public:
     std::size_t Count() const { return next_; }
 
 private:
-    std::map<Centre, std::size_t> throughPads_;
+    std::map<PointKey, std::size_t> throughPads_;
     std::size_t next_;
 };
 

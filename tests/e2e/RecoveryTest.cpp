@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,6 +20,7 @@
 #include "kit/Prompt.h"
 #include "tests/e2e/UndoSession.h"
 #include "tests/support/Subprocess.h"
+#include "tests/support/Unprivileged.h"
 
 namespace {
 
@@ -223,6 +227,97 @@ TEST(RecoveryFile, OneWhoseEditorStillRunsIsLeftAlone)
     EXPECT_EQ(ReadWholeFile(program.WorkingDirectory() / kRecovery), theirs);
     EXPECT_TRUE(fs::exists(program.WorkingDirectory() / kLock)) << "the other editor's lock stays";
 }
+
+// --- A file that cannot be written -------------------------------------------------------------------
+
+const std::string kCannotWrite = " Cannot write the recovery file: ";
+
+// Feeds the program moves of the mouse (each lets it take what its file's thread
+// reported) until its status line says `expected` or the limit has passed; what it says.
+std::string SettledStatus(UndoSession& program, const std::string& expected, std::chrono::milliseconds limit)
+{
+    const Clock::time_point due = Clock::now() + limit;
+    for (bool across = false;; across = !across) {
+        program.MoveTo(across ? 3100 : 3000, 300);
+        if (program.StatusText() == expected || Clock::now() > due) return program.StatusText();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+// Rows: what keeps the recovery file from being written, done before the editor starts or
+// after it has taken its file, and the reason the status line gives.
+struct UnwritableCase {
+    const char* name;
+    bool needsUnprivilegedUser;  // root may write there anyway
+    bool beforeStart;
+    std::function<void(const fs::path& directory)> make;
+    std::function<void(const fs::path& directory)> mend;  // so that the end is a clean one
+    int reason;
+};
+
+void PrintTo(const UnwritableCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+void MakeUnwritable(const fs::path& directory)
+{
+    chmod(directory.c_str(), 0555);
+}
+
+void MakeWritable(const fs::path& directory)
+{
+    chmod(directory.c_str(), 0755);
+}
+
+const UnwritableCase kUnwritable[] = {
+    {"DirectoryTakesNoNewFileFromTheStart", true, true, MakeUnwritable, MakeWritable, EACCES},
+    {"DirectoryTakesNoNewFileOnceStarted", true, false, MakeUnwritable, MakeWritable, EACCES},
+    {"ADirectoryTakesTheFilesName", false, false,
+     [](const fs::path& directory) { fs::create_directory(directory / kRecovery); },
+     [](const fs::path& directory) { fs::remove(directory / kRecovery); }, EISDIR},
+};
+
+// The first failure is told on the status line; the editor goes on, and the next failure
+// is not told again.
+void ToldOnceAndTheEditorGoesOn(const UnwritableCase& c)
+{
+    UndoSession program(BoardFile(), {}, [&c](const fs::path& directory) {
+        if (c.beforeStart) c.make(directory);
+    });
+    program.HoldWakes(true);  // the program runs only while the test feeds it
+    if (!c.beforeStart) c.make(program.WorkingDirectory());
+    const std::string told = kCannotWrite + std::strerror(c.reason);
+
+    PlacePin(program, {500, 500});
+    EXPECT_EQ(SettledStatus(program, told, kWriteLimit), told);
+    PlacePin(program, {1000, 500});
+    EXPECT_NE(SettledStatus(program, told, std::chrono::milliseconds(500)), told) << "told twice";
+    EXPECT_EQ(BoardObjectCount(), 2);
+
+    c.mend(program.WorkingDirectory());
+    program.QuitByDesktopWindow();
+    EXPECT_EQ(program.Finish(), 0);
+}
+
+class UnwritableRecovery : public testing::TestWithParam<UnwritableCase> {};
+
+TEST_P(UnwritableRecovery, IsToldOnceOnTheStatusLineAndTheEditorGoesOn)
+{
+    const UnwritableCase& c = GetParam();
+    if (!c.needsUnprivilegedUser) {
+        ToldOnceAndTheEditorGoesOn(c);
+        return;
+    }
+    std::string why;
+    const std::optional<TestUser> user = UnprivilegedUser(why);
+    if (!user) GTEST_SKIP() << why;
+    EXPECT_TRUE(PassesAs(*user, [&c] { ToldOnceAndTheEditorGoesOn(c); }))
+        << "the check as an unprivileged user failed (see above)";
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, UnwritableRecovery, testing::ValuesIn(kUnwritable),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- Signals ------------------------------------------------------------------------------------------
 

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -29,10 +30,13 @@ using Files = std::map<std::string, std::string>;
 
 class UndoSession : public EditSession {
 public:
-    // Started on `board` (in the form of BoardFile()), with `files` beside it.
-    explicit UndoSession(const std::string& board = BoardFile(), const Files& files = {})
-        : EditSession(board, [&files](const std::filesystem::path& directory) {
+    // Started on `board` (in the form of BoardFile()), with `files` beside it; `more` then
+    // does what else the directory needs before the start.
+    explicit UndoSession(const std::string& board = BoardFile(), const Files& files = {},
+                         const std::function<void(const std::filesystem::path&)>& more = {})
+        : EditSession(board, [&files, &more](const std::filesystem::path& directory) {
               for (const auto& [name, text] : files) std::ofstream(directory / name, std::ios::binary) << text;
+              if (more) more(directory);
           })
     {
     }

@@ -329,7 +329,7 @@ TEST_F(Index, AgreesWithPlainWalksAfterEveryKindOfChange)
              if (chosen.list == &board) {
                  EXPECT_NE(board.Remove(chosen.object), nullptr);
              } else {
-                 EXPECT_NE(board.RemoveAnywhere(chosen.object), nullptr);
+                 EXPECT_NE(board.RemoveAt(board.PathTo(*chosen.object)), nullptr);
              }
          }},
         {"reshaping", [&] { ReshapeSomething(board, random); }},
@@ -370,7 +370,7 @@ TEST_F(Index, AgreesWithPlainWalksAfterEveryKindOfChange)
              for (const Held& held : all) {
                  if (held.object->Members() && random.OneIn(3)) {
                      held.object->Explode();
-                     EXPECT_NE(board.RemoveAnywhere(held.object), nullptr);
+                     EXPECT_NE(board.RemoveAt(board.PathTo(*held.object)), nullptr);
                      return;
                  }
              }

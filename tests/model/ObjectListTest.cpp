@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "model/ComplexObject.h"
+#include "model/ComponentNesting.h"
 #include "model/ConicObject.h"
 #include "model/PinObject.h"
 #include "model/TextObject.h"
@@ -49,46 +50,62 @@ TEST_F(Lists, RemoveHandsBackTheObjectOrNothing)
     EXPECT_EQ(Count(board), 2u);
 }
 
-TEST_F(Lists, RemoveAnywhereFindsNestedMembers)
+// The way to a member of a component in a component names, level by level, the list, the
+// object before it there and what lies there; taking the member off at the end of the way
+// leaves the rest in their order.
+TEST_F(Lists, PathToNamesEachLevelAndRemoveAtTakesTheMemberAtItsEnd)
 {
     auto outer = std::make_unique<ComplexObject>(0, 0);
     auto inner = std::make_unique<ComplexObject>(0, 0);
+    inner->AddMember(Pin(6, 6));
     inner->AddMember(Pin(5, 5));
-    BoardObject* member = inner->Members()->Front();
+    BoardObject* member = &*std::next(inner->Members()->begin());  // the pin at (6, 6)
+    BoardObject* before = inner->Members()->Front();
     ComplexObject* innerComponent = inner.get();
     outer->AddMember(std::move(inner));
-    board.Add(std::move(outer));
-
-    EXPECT_EQ(board.Remove(member), nullptr);
-    EXPECT_EQ(board.RemoveAnywhere(member).get(), member);
-    EXPECT_TRUE(innerComponent->Members()->Empty());
-    EXPECT_EQ(board.RemoveAnywhere(member), nullptr);
-}
-
-// Three components, each the only member of the next outer one but the outermost, which
-// also holds a pin: deleting the innermost pin empties the two inner components, and they
-// go; the outermost keeps its pin.
-TEST_F(Lists, DeleteAnywhereTakesTheComponentsItEmptiesWithIt)
-{
-    auto innermost = std::make_unique<ComplexObject>(0, 0);
-    innermost->AddMember(Pin(5, 5));
-    BoardObject* member = innermost->Members()->Front();
-    auto middle = std::make_unique<ComplexObject>(0, 0);
-    middle->AddMember(std::move(innermost));
-    auto outer = std::make_unique<ComplexObject>(0, 0);
-    outer->AddMember(Pin(7, 7));
-    outer->AddMember(std::move(middle));
-    ComplexObject* outermost = outer.get();
+    ComplexObject* outerComponent = outer.get();
     board.Add(std::move(outer));
     board.Add(Pin(9, 9));
+    BoardObject* newest = board.Front();
 
-    EXPECT_TRUE(board.DeleteAnywhere(member));
-    EXPECT_EQ(Count(board), 2u);
-    EXPECT_EQ(Count(*outermost->Members()), 1u);
-    EXPECT_EQ(Records(*outermost->Members()), "pin {\n LEVEL 3\nposition 7 7 10 10 5\n}\n");
-    PinObject stranger(0, 0, 0, 0, 0);
-    EXPECT_FALSE(board.DeleteAnywhere(&stranger));
-    EXPECT_EQ(Count(board), 2u);
+    EXPECT_EQ(board.Remove(member), nullptr);
+    const std::vector<ObjectList::Step> path = board.PathTo(*member);
+    ASSERT_EQ(path.size(), 3u);
+    EXPECT_EQ(path[0].list, &board);
+    EXPECT_EQ(path[0].previous, newest);
+    EXPECT_EQ(path[0].object, outerComponent);
+    EXPECT_EQ(path[1].list, outerComponent->Members());
+    EXPECT_EQ(path[1].previous, nullptr);
+    EXPECT_EQ(path[1].object, innerComponent);
+    EXPECT_EQ(path[2].list, innerComponent->Members());
+    EXPECT_EQ(path[2].previous, before);
+    EXPECT_EQ(path[2].object, member);
+
+    std::unique_ptr<BoardObject> taken = board.RemoveAt(path);
+    EXPECT_EQ(taken.get(), member);
+    EXPECT_EQ(Records(*innerComponent->Members()), "pin {\n LEVEL 3\nposition 5 5 10 10 5\n}\n");
+    EXPECT_TRUE(board.PathTo(*member).empty());
+    EXPECT_EQ(board.RemoveAt({}), nullptr);
+    EXPECT_EQ(board.Check(), "");
+}
+
+// The deepest branch counts, wherever it lies among shallower ones.
+TEST_F(Lists, ComponentNestingIsTheDeepestChainOfComponents)
+{
+    EXPECT_EQ(ComponentNesting(board), 0);
+    board.Add(Pin(1, 1));
+    EXPECT_EQ(ComponentNesting(board), 0);
+    board.Add(std::make_unique<ComplexObject>(0, 0));
+    EXPECT_EQ(ComponentNesting(board), 1);
+
+    auto inner = std::make_unique<ComplexObject>(0, 0);
+    inner->AddMember(std::make_unique<ComplexObject>(0, 0));
+    auto outer = std::make_unique<ComplexObject>(0, 0);
+    outer->AddMember(std::move(inner));
+    outer->AddMember(Pin(2, 2));
+    board.InsertAfter(nullptr, std::move(outer));
+    board.Add(std::make_unique<ComplexObject>(0, 0));
+    EXPECT_EQ(ComponentNesting(board), 3);
 }
 
 TEST_F(Lists, RectangleCornersMayComeInEitherOrder)
@@ -223,7 +240,7 @@ TEST(Teardown, DeepNestingIsDestroyedWithoutRecursion)
         if (members->Empty()) break;
         deepest = members->Front();
     }
-    EXPECT_EQ(list.RemoveAnywhere(deepest).get(), deepest);
+    EXPECT_EQ(list.RemoveAt(list.PathTo(*deepest)).get(), deepest);
 }
 
 }  // namespace

@@ -124,7 +124,7 @@ void DropObjects(ObjectList& list, const std::function<bool(BoardObject&)>& drop
     ForEachObject(list, [&](BoardObject& object) {
         if (!IsComponent(object) && drop(object)) dropped.push_back(&object);
     });
-    for (BoardObject* object : dropped) list.RemoveAnywhere(object);
+    for (BoardObject* object : dropped) list.RemoveAt(list.PathTo(*object));
 }
 
 // The layers of each role, as this test describes the stack it hands the export.
