@@ -77,8 +77,9 @@ public:
     virtual ObjectList* Members();
     ObjectKind Kind() const { return kind_; }
 
-    // Both corners of the box as LowerLeft and UpperRight report them.
-    BoardBox Bounds() const;
+    // Both corners of the box as LowerLeft and UpperRight report them (in one call: a
+    // rectangle asks every object it meets).
+    virtual BoardBox Bounds() const;
     // A box that holds the object's box, every point it can be selected at, and every board
     // point its figure can cover on any view (pens, pads, strokes beyond the box), give or
     // take the pixel a mapping rounds to; the whole plane when the figure may wrap around.

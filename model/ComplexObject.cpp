@@ -128,6 +128,19 @@ void ComplexObject::UpperRight(std::int16_t& x, std::int16_t& y) const
     FoldCorner(members_, 0, 0, &BoardObject::UpperRight, Larger, x, y);
 }
 
+// Both corners in one walk, from the same starting values; every kind of object gives both
+// corners of its box, so a member's box gives what its corners would.
+BoardBox ComplexObject::Bounds() const
+{
+    BoardBox box{32767, 32767, 0, 0};
+    for (const BoardObject& member : members_) {
+        const BoardBox own = member.Bounds();
+        box = {std::min(box.left, own.left), std::min(box.bottom, own.bottom), std::max(box.right, own.right),
+               std::max(box.top, own.top)};
+    }
+    return box;
+}
+
 // Read off the member list's runs rather than the members, so that it costs no walk of a
 // deep nesting. The box runs from the members' lower-left corners to their upper-right
 // ones or to (0, 0), whichever is further, and every member box lies in its reach.

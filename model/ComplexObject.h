@@ -33,6 +33,7 @@ public:
     // The largest corners of the members, starting from (0, 0): a component that lies wholly
     // left of or below the origin reports (0, 0).
     void UpperRight(std::int16_t& x, std::int16_t& y) const override;
+    BoardBox Bounds() const override;
     // The box and the members' reaches.
     BoardBox Reach() const override;
     std::uint8_t Passes() const override;

@@ -13,10 +13,6 @@ extern std::int16_t CurrentLayer;
 // for the time of each drawing pass.
 extern std::uint16_t VisibleLayers;
 
-// Negative layers are never shown; layers 0 to 7 follow their own bit, every layer above 7
-// follows the bit of layer 7.
-bool LayerVisible(std::int16_t layer);
-
 // Drawing goes in passes from layer 7 down to 0; layers above 7 are drawn in the pass of
 // layer 7 and negative ones never. The bit of the pass that draws the layer, none for a
 // negative layer.
@@ -24,4 +20,11 @@ constexpr std::uint8_t PassBit(std::int16_t layer)
 {
     if (layer < 0) return 0;
     return static_cast<std::uint8_t>(1u << (layer > 7 ? 7 : layer));
+}
+
+// Negative layers are never shown; layers 0 to 7 follow their own bit, every layer above 7
+// follows the bit of layer 7: the bit of the pass that draws the layer.
+inline bool LayerVisible(std::int16_t layer)
+{
+    return (VisibleLayers & PassBit(layer)) != 0;
 }

@@ -59,6 +59,14 @@ void PinObject::UpperRight(std::int16_t& x, std::int16_t& y) const
     y = Wrap(y_ + secondDiameter_);
 }
 
+BoardBox PinObject::Bounds() const
+{
+    BoardBox box{0, 0, 0, 0};
+    PinObject::LowerLeft(box.left, box.bottom);
+    PinObject::UpperRight(box.right, box.top);
+    return box;
+}
+
 BoardBox PinObject::Reach() const
 {
     const auto size = [](std::int16_t diameter) { return diameter < 0 ? -diameter : static_cast<int>(diameter); };

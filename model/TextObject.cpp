@@ -66,6 +66,11 @@ void TextObject::UpperRight(std::int16_t& x, std::int16_t& y) const
     TextBox().UpperRight(x, y);
 }
 
+BoardBox TextObject::Bounds() const
+{
+    return TextBox();
+}
+
 void TextObject::Rotate(std::int16_t a, std::int16_t b)
 {
     QuarterTurn(x_, y_, a, b);

@@ -50,6 +50,11 @@ void TraceObject::UpperRight(std::int16_t& x, std::int16_t& y) const
     ends_.Box().UpperRight(x, y);
 }
 
+BoardBox TraceObject::Bounds() const
+{
+    return ends_.Box();
+}
+
 BoardBox TraceObject::Reach() const
 {
     return Grown(ends_.Box(), (width_ < 0 ? -width_ : width_) / 2 + 1);

@@ -42,6 +42,11 @@ void VectorObject::UpperRight(std::int16_t& x, std::int16_t& y) const
     ends_.Box().UpperRight(x, y);
 }
 
+BoardBox VectorObject::Bounds() const
+{
+    return ends_.Box();
+}
+
 void VectorObject::Rotate(std::int16_t a, std::int16_t b)
 {
     ends_.Rotate(a, b);

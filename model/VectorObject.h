@@ -13,6 +13,7 @@ public:
     void Write(BoardSink& file) const override;
     void LowerLeft(std::int16_t& x, std::int16_t& y) const override;
     void UpperRight(std::int16_t& x, std::int16_t& y) const override;
+    BoardBox Bounds() const override;
     void Rotate(std::int16_t a, std::int16_t b) override;
 
     const Segment& Ends() const { return ends_; }

@@ -14,6 +14,8 @@ namespace {
 
 using Geometry = ModelTest;
 
+// The box as one answer and as the two corners, each corner asked with other values in
+// its outputs beforehand.
 void ExpectBox(const BoardObject& object, BoardBox expected, const char* what)
 {
     const BoardBox box = object.Bounds();
@@ -21,6 +23,37 @@ void ExpectBox(const BoardObject& object, BoardBox expected, const char* what)
     EXPECT_EQ(box.bottom, expected.bottom) << what;
     EXPECT_EQ(box.right, expected.right) << what;
     EXPECT_EQ(box.top, expected.top) << what;
+    std::int16_t x = -5;
+    std::int16_t y = 7;
+    object.LowerLeft(x, y);
+    EXPECT_EQ(x, expected.left) << what << ", lower-left";
+    EXPECT_EQ(y, expected.bottom) << what << ", lower-left";
+    x = -5;
+    y = 7;
+    object.UpperRight(x, y);
+    EXPECT_EQ(x, expected.right) << what << ", upper-right";
+    EXPECT_EQ(y, expected.top) << what << ", upper-right";
+}
+
+TEST_F(Geometry, EveryKindOfObjectHasItsBox)
+{
+    const VectorObject vector(350, 75, 100, -20);
+    ExpectBox(vector, {100, -20, 350, 75}, "vector, ends either way round");
+    const TraceObject trace(90, 900, -400, 30);
+    ExpectBox(trace, {-400, 30, 90, 900}, "trace");
+    const PinObject pin(123, 456, 40, 20, 10);
+    ExpectBox(pin, {83, 436, 163, 476}, "pin: its first two diameters out from the centre");
+    const PinObject edge(32760, -32760, 20, 20, 5);
+    ExpectBox(edge, {32740, 32756, -32756, -32740}, "pin at the plane's corner: the sides wrap around");
+    const ConicObject conic(0, 2000, 100);
+    ExpectBox(conic, {-100, 1900, 100, 2100}, "conic");
+
+    ComplexObject outer(0, 0);
+    outer.AddMember(std::make_unique<VectorObject>(350, 75, 100, -20));
+    auto inner = std::make_unique<ComplexObject>(0, 0);
+    inner->AddMember(std::make_unique<PinObject>(123, 456, 40, 20, 10));
+    outer.AddMember(std::move(inner));
+    ExpectBox(outer, {83, -20, 350, 476}, "nested components");
 }
 
 TEST_F(Geometry, TextBoxRunsFromTheAnchorInEachDirection)
