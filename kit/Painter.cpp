@@ -157,17 +157,16 @@ constexpr std::array<std::uint64_t, 256> kByteMasks = [] {
 static_assert(std::endian::native == std::endian::little, "a pixel word's first byte is its lowest");
 
 // Writes `colour` into the pixels of a row whose mask bits are set, eight pixels at a time:
-// each word of pixels keeps its bytes outside the mask. Pixels from `end` on are not
-// touched, so the last word of the screen is written a byte at a time.
-void BlendRow(std::uint8_t* pixels, const std::uint8_t* end, std::uint64_t bits, std::uint8_t colour)
+// each word of pixels keeps its bytes outside the mask. With `nearEnd`, pixels from `end`
+// on are not touched, so the screen's last words are written a byte at a time.
+template <bool nearEnd>
+void BlendRow(std::uint8_t* pixels, const std::uint8_t* end, std::uint64_t bits, std::uint64_t pattern)
 {
-    const std::uint64_t pattern = 0x0101010101010101u * colour;
     for (; bits != 0; bits >>= 8, pixels += 8) {
         const std::uint64_t mask = kByteMasks[bits & 0xFF];
-        if (mask == 0) continue;
-        if (end - pixels < 8) {
+        if (nearEnd && end - pixels < 8) {
             for (int at = 0; at < 8 && pixels + at < end; ++at) {
-                if (bits & (1u << at)) pixels[at] = colour;
+                if (bits & (1u << at)) pixels[at] = static_cast<std::uint8_t>(pattern);
             }
             continue;
         }
@@ -176,6 +175,14 @@ void BlendRow(std::uint8_t* pixels, const std::uint8_t* end, std::uint64_t bits,
         word = (word & ~mask) | (pattern & mask);
         std::memcpy(pixels, &word, sizeof word);
     }
+}
+
+template <bool nearEnd>
+void BlendRows(std::uint8_t* first, std::size_t width, const std::uint8_t* end, const std::uint64_t* rows,
+               int count, std::uint8_t colour)
+{
+    const std::uint64_t pattern = 0x0101010101010101u * colour;
+    for (int row = 0; row < count; ++row, first += width) BlendRow<nearEnd>(first, end, rows[row], pattern);
 }
 
 }  // namespace
@@ -188,10 +195,13 @@ void Painter::Mask(const Rect& box, const std::uint64_t* rows, std::uint8_t colo
     if (!box.Overlaps(clip_)) return;
     if (mode_ == DrawMode::Copy && box.Intersect(clip_) == box && !TestsOwners(box)) {
         const std::size_t width = static_cast<std::size_t>(screen_->Width());
-        std::uint8_t* const pixels = screen_->Pixels();
-        const std::uint8_t* const end = pixels + width * static_cast<std::size_t>(screen_->Height());
-        for (int y = box.top; y <= box.bottom; ++y) {
-            BlendRow(pixels + static_cast<std::size_t>(y) * width + box.left, end, rows[y - box.top], colour);
+        const std::uint8_t* const end = screen_->Pixels() + width * static_cast<std::size_t>(screen_->Height());
+        std::uint8_t* const first = screen_->Pixels() + static_cast<std::size_t>(box.top) * width + box.left;
+        // A box whose last row has 64 pixels after its left side writes whole words only.
+        if (end - (first + static_cast<std::size_t>(box.bottom - box.top) * width) >= 64) {
+            BlendRows<false>(first, width, end, rows, box.Height(), colour);
+        } else {
+            BlendRows<true>(first, width, end, rows, box.Height(), colour);
         }
         return;
     }
