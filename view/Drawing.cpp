@@ -34,20 +34,36 @@ bool Batched(const BoardView& view)
            openBatch.mapped[2] == view.extentX && openBatch.mapped[3] == view.extentY;
 }
 
-// A painter on the view's screen, clipped to its clip region, in the requested mode.
-kit::Painter FigurePainter(BoardView& view, int exclusiveOr)
-{
-    kit::Painter painter = Batched(view) ? *openBatch.painter : view.MakeViewPainter(view.clipRegion);
-    painter.SetMode(exclusiveOr ? kit::DrawMode::Xor : kit::DrawMode::Copy);
-    return painter;
-}
+// What one figure draws with: the open batch's mapping and painter when the batch is for
+// this view, otherwise a mapping of its own and, once it draws, a painter of its own on the
+// view's screen clipped to its clip region. The painter is in the figure's mode.
+class FigureTools {
+public:
+    FigureTools(BoardView& view, int exclusiveOr)
+        : view_(view), mode_(exclusiveOr ? kit::DrawMode::Xor : kit::DrawMode::Copy), batched_(Batched(view))
+    {
+        mapping_ = batched_ ? &*openBatch.mapping : &ownMapping_.emplace(view);
+    }
 
-// The batch's mapping for its view; otherwise one made in `own` for this figure.
-const ViewMapping& MappingFor(const BoardView& view, std::optional<ViewMapping>& own)
-{
-    if (Batched(view)) return *openBatch.mapping;
-    return own.emplace(view);
-}
+    const ViewMapping& Mapping() const { return *mapping_; }
+
+    kit::Painter& Painter()
+    {
+        kit::Painter& painter = batched_              ? *openBatch.painter
+                                : ownPainter_.has_value() ? *ownPainter_
+                                                          : ownPainter_.emplace(view_.MakeViewPainter(view_.clipRegion));
+        painter.SetMode(mode_);
+        return painter;
+    }
+
+private:
+    BoardView& view_;
+    kit::DrawMode mode_;
+    bool batched_;
+    const ViewMapping* mapping_ = nullptr;
+    std::optional<ViewMapping> ownMapping_;
+    std::optional<kit::Painter> ownPainter_;
+};
 
 // The band's brush: the offsets of the walk for the half width, kept for the next band of
 // the same width (most traces of a board share a few widths).
@@ -281,11 +297,10 @@ void DrawLine(BoardView* view, std::int16_t x1, std::int16_t y1, std::int16_t x2
               ObjectColour colour, int exclusiveOr)
 {
     if (!view) return;
-    std::optional<ViewMapping> own;
-    const std::optional<PixelSegment> segment = ShownSegment(MappingFor(*view, own), x1, y1, x2, y2);
+    FigureTools tools(*view, exclusiveOr);
+    const std::optional<PixelSegment> segment = ShownSegment(tools.Mapping(), x1, y1, x2, y2);
     if (!segment) return;
-    FigurePainter(*view, exclusiveOr)
-        .Line(segment->from.x, segment->from.y, segment->to.x, segment->to.y, ScreenColourOf(colour));
+    tools.Painter().Line(segment->from.x, segment->from.y, segment->to.x, segment->to.y, ScreenColourOf(colour));
 }
 
 // The band is the segment brushed with the boundary of a digital circle of radius h: for
@@ -298,14 +313,13 @@ void DrawBand(BoardView* view, std::int16_t x1, std::int16_t y1, std::int16_t x2
               std::int16_t width, ObjectColour colour, int exclusiveOr)
 {
     if (!view) return;
-    std::optional<ViewMapping> own;
-    const ViewMapping& mapping = MappingFor(*view, own);
-    const std::optional<PixelSegment> segment = ShownSegment(mapping, x1, y1, x2, y2);
+    FigureTools tools(*view, exclusiveOr);
+    const std::optional<PixelSegment> segment = ShownSegment(tools.Mapping(), x1, y1, x2, y2);
     if (!segment) return;
     const auto [from, to] = *segment;
-    int h = mapping.Length(width) / 2;
+    int h = tools.Mapping().Length(width) / 2;
     if (h == 0) h = 1;
-    kit::Painter painter = FigurePainter(*view, exclusiveOr);
+    kit::Painter& painter = tools.Painter();
     const std::uint8_t screenColour = ScreenColourOf(colour);
     // An offset on an axis mirrors onto itself; drawn once more, its line changes nothing
     // in copy mode, and in exclusive-or mode it takes itself away, as it must.
@@ -329,14 +343,13 @@ void DrawCircle(BoardView* view, std::int16_t x, std::int16_t y, int startAngle,
                 std::int16_t diameter, int fill, ObjectColour colour, int exclusiveOr)
 {
     if (!view) return;
-    std::optional<ViewMapping> own;
-    const ViewMapping& mapping = MappingFor(*view, own);
+    FigureTools tools(*view, exclusiveOr);
+    const ViewMapping& mapping = tools.Mapping();
     if (!mapping.Maps()) return;
     const kit::Point centre = mapping.ToScreen(x, y);
     const int radius = mapping.Length(diameter) / 2;
     const bool filled = startAngle == 0 && endAngle == 360 && fill == -1;
-    FigurePainter(*view, exclusiveOr)
-        .Ellipse(centre.x, centre.y, startAngle, endAngle, radius, radius, ScreenColourOf(colour), filled);
+    tools.Painter().Ellipse(centre.x, centre.y, startAngle, endAngle, radius, radius, ScreenColourOf(colour), filled);
 }
 
 // The characters are laid out unturned, each origin s pixels right of the last; glyph
@@ -346,13 +359,13 @@ void DrawTextInFont(const StrokeFontReader& font, BoardView* view, std::int16_t 
                     std::int16_t size, std::int16_t direction, ObjectColour colour, int exclusiveOr)
 {
     if (!view || !text || font.CapitalHeight() == 0) return;
-    std::optional<ViewMapping> own;
-    const ViewMapping& mapping = MappingFor(*view, own);
+    FigureTools tools(*view, exclusiveOr);
+    const ViewMapping& mapping = tools.Mapping();
     if (!mapping.Maps()) return;
     const kit::Point anchor = mapping.ToScreen(x, y);
     const int advance = mapping.Length(size);
     const int scale = advance / font.CapitalHeight();
-    kit::Painter painter = FigurePainter(*view, exclusiveOr);
+    kit::Painter& painter = tools.Painter();
     const std::uint8_t screenColour = ScreenColourOf(colour);
 
     kit::Point origin = anchor;
