@@ -272,37 +272,29 @@ PassBuckets& SharedBuckets()
 
 }  // namespace
 
-// With several passes to draw, the list is walked once and each pass's objects are gathered
-// in list order; each pass then draws its own. A walk for each pass visited every object of
-// a run of mixed layers in every pass, and on a board larger than the processor's cache
-// each visit was a wait for memory. A component draws its members in each pass, in their
-// own order, so its members join the passes at the component's place. A single pass
-// walks the runs directly.
+// The list is walked once and each pass's objects are gathered in list order; each pass
+// then draws its own. A walk for each pass visited every object of a run of mixed layers
+// in every pass, and on a board larger than the processor's cache each visit was a wait for
+// memory. A component draws its members in each pass, in their own order, so its members
+// join the passes at the component's place.
 void ObjectList::DrawAll()
 {
     const std::uint16_t kept = VisibleLayers;
     const ShownArea area = CurrentView ? AreaInClip(*CurrentView) : ShownArea{};
     const FigureBatch batch(CurrentView);
-    const auto passes = static_cast<std::uint8_t>(kept & 0xFF);
-    PassBuckets& buckets = SharedBuckets();
-    if (std::popcount(passes) > 1 && !buckets.inUse) {
-        buckets.inUse = true;
-        Gather(area, passes, buckets.objects);
-        for (int layer = 7; layer >= 0; --layer) {
-            std::vector<BoardObject*>& pass = buckets.objects[static_cast<std::size_t>(layer)];
-            VisibleLayers = static_cast<std::uint16_t>(1u << layer);
-            DrawEach(pass);
-            pass.clear();
-        }
-        buckets.inUse = false;
-    } else {
-        for (int layer = 7; layer >= 0; --layer) {
-            const auto bit = static_cast<std::uint8_t>(1u << layer);
-            if (!(passes & bit)) continue;
-            VisibleLayers = bit;
-            DrawPass(area, bit);
-        }
+    PassBuckets& shared = SharedBuckets();
+    PassBuckets own;  // should a figure ever draw a list while the shared buckets are in use
+    PassBuckets& buckets = shared.inUse ? own : shared;
+    buckets.inUse = true;
+    Gather(area, static_cast<std::uint8_t>(kept & 0xFF), buckets.objects);
+    for (int layer = 7; layer >= 0; --layer) {
+        std::vector<BoardObject*>& pass = buckets.objects[static_cast<std::size_t>(layer)];
+        if (pass.empty()) continue;
+        VisibleLayers = static_cast<std::uint16_t>(1u << layer);
+        DrawEach(pass);
+        pass.clear();
     }
+    buckets.inUse = false;
     VisibleLayers = kept;
 }
 
@@ -316,29 +308,13 @@ void ObjectList::Gather(const ShownArea& area, std::uint8_t passes,
         BoardObject* object = run.first;
         for (std::uint32_t left = run.count; left > 0; --left, object = object->next_.get()) {
             const bool component = object->Kind() == ObjectKind::Complex;
-            unsigned drawnIn = (component ? object->Passes() : PassBit(object->Layer())) & passes;
+            const unsigned drawnIn = (component ? object->Passes() : PassBit(object->Layer())) & passes;
             if (!drawnIn || (!wholeRunShown && !area.Meets(object->Reach()))) continue;
             if (component) {
                 object->Members()->Gather(area, passes, objects);
-                continue;
+            } else {
+                objects[static_cast<std::size_t>(std::countr_zero(drawnIn))].push_back(object);
             }
-            for (; drawnIn; drawnIn &= drawnIn - 1) objects[static_cast<std::size_t>(std::countr_zero(drawnIn))].push_back(object);
-        }
-    }
-}
-
-void ObjectList::DrawPass(const ShownArea& area, std::uint8_t bit) const
-{
-    for (std::size_t index = runs_.size(); index-- > 0;) {
-        const Run& run = runs_[index];
-        if (!(run.passes & bit) || !area.Meets(run.reach)) continue;
-        const bool wholeRunShown = area.Shows(run.reach);
-        BoardObject* object = run.first;
-        for (std::uint32_t left = run.count; left > 0; --left, object = object->next_.get()) {
-            const bool component = object->Kind() == ObjectKind::Complex;
-            if (!((component ? object->Passes() : PassBit(object->Layer())) & bit)) continue;
-            if (!wholeRunShown && !area.Meets(object->Reach())) continue;
-            object->Draw();
         }
     }
 }

@@ -190,9 +190,8 @@ private:
     // Measures the run again from its objects.
     void Refit(std::size_t run);
     // Drawing: the objects of the given passes that the area may show, into each pass's
-    // list in list order; or one pass drawn straight from the runs.
+    // list in list order, components' members in their component's place.
     void Gather(const ShownArea& area, std::uint8_t passes, std::array<std::vector<BoardObject*>, 8>& objects) const;
-    void DrawPass(const ShownArea& area, std::uint8_t bit) const;
     // The first object under the point, newest first, for which `take` gives an object, and
     // the run it lies in.
     template <typename Take>
