@@ -20,6 +20,7 @@
 
 #include "bench/ModelBoards.h"
 #include "boardwindow/BoardWindow.h"
+#include "history/BoardHistory.h"
 #include "model/BoardUnits.h"
 #include "model/ObjectList.h"
 #include "tests/support/HeadlessDesktop.h"
@@ -85,4 +86,32 @@ private:
     std::optional<std::filesystem::path> path_;
     BoardWindowView* view_ = nullptr;
     ViewWindow wholeBoard_;
+};
+
+// The history of the Board while it lives, as the editor keeps one: every edit a benchmark
+// makes through history/BoardEdits.h is recorded, as the command's would be. Renew starts
+// a fresh one (between timed rounds), Drop lets go of it and of every object it holds.
+class SceneHistory {
+public:
+    explicit SceneHistory(ObjectList& board) : board_(board) { Renew(); }
+    ~SceneHistory() { Drop(); }
+    SceneHistory(const SceneHistory&) = delete;
+    SceneHistory& operator=(const SceneHistory&) = delete;
+
+    BoardHistory& Get() { return *history_; }
+    void Renew()
+    {
+        Drop();
+        history_.emplace(board_);
+        History = &*history_;
+    }
+    void Drop()
+    {
+        History = nullptr;
+        history_.reset();
+    }
+
+private:
+    ObjectList& board_;
+    std::optional<BoardHistory> history_;
 };

@@ -27,6 +27,8 @@
 #include "boardwindow/Redraw.h"
 #include "boardwindow/ViewZoom.h"
 #include "files/BoardFile.h"
+#include "history/BoardEdits.h"
+#include "history/BoardHistory.h"
 #include "kit/HeadlessBackend.h"
 #include "kit/WindowManager.h"
 #include "model/BoardUnits.h"
@@ -201,21 +203,26 @@ BENCHMARK_CAPTURE(BM_BlockHighlightEverything, Tiled, BigBoard::Tiled)->Unit(ben
 BENCHMARK_CAPTURE(BM_BlockHighlightEverything, Million, BigBoard::Million)->Unit(benchmark::kMillisecond);
 
 // What Block Move does once TO is given: the highlighted quarter gets its colours back and
-// moves (each object erased and drawn again), away by a step and back the next round. The
-// highlight before it is untimed.
+// moves (each object erased and drawn again), recorded in the history, away by a step and
+// back the next round. The highlight before it is untimed.
 void BM_BlockMoveQuarter(benchmark::State& state, BigBoard which)
 {
     BoardScene scene;
     if (!scene.Open(state, which)) return;
+    SceneHistory history(scene.board);
     constexpr std::int16_t kStep = 100;
     BoardBox area = scene.Quarter();
     std::int16_t step = kStep;
     for (auto _ : state) {
         state.PauseTiming();
+        history.Renew();
         Board->HighlightInside(area.left, area.bottom, area.right, area.top);
         state.ResumeTiming();
         Board->UnhighlightInside(area.left, area.bottom, area.right, area.top);
-        Board->MoveInside(area.left, area.bottom, area.right, area.top, step, step);
+        {
+            const EditStep edit("Block Move");
+            MoveBlock(area.left, area.bottom, area.right, area.top, step, step);
+        }
         area = Shifted(area, step, step);
         step = static_cast<std::int16_t>(-step);
     }
@@ -224,22 +231,29 @@ BENCHMARK_CAPTURE(BM_BlockMoveQuarter, Tiled, BigBoard::Tiled)->Unit(benchmark::
 BENCHMARK_CAPTURE(BM_BlockMoveQuarter, Million, BigBoard::Million)->Unit(benchmark::kMillisecond);
 
 // What Block Copy does once TO is given: the quarter gets its colours back and is copied
-// beside itself, to the right. The highlight before and taking the copies away are untimed.
+// beside itself, to the right, recorded in the history. The highlight before and taking the
+// copies away are untimed.
 void BM_BlockCopyQuarter(benchmark::State& state, BigBoard which)
 {
     BoardScene scene;
     if (!scene.Open(state, which)) return;
+    SceneHistory history(scene.board);
     const BoardBox quarter = scene.Quarter();
     const auto width = static_cast<std::int16_t>(quarter.right - quarter.left);
     std::size_t copies = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        history.Renew();
         Board->HighlightInside(quarter.left, quarter.bottom, quarter.right, quarter.top);
         const BoardObject* const oldFront = Board->Front();
         state.ResumeTiming();
         Board->UnhighlightInside(quarter.left, quarter.bottom, quarter.right, quarter.top);
-        Board->CopyInside(quarter.left, quarter.bottom, quarter.right, quarter.top, width, 0);
+        {
+            const EditStep edit("Block Copy");
+            CopyBlock(quarter.left, quarter.bottom, quarter.right, quarter.top, width, 0);
+        }
         state.PauseTiming();
+        history.Drop();
         copies = RemoveNewerThan(*Board, oldFront);
         Redraw(CurrentView);
         state.ResumeTiming();
@@ -250,23 +264,29 @@ BENCHMARK_CAPTURE(BM_BlockCopyQuarter, Tiled, BigBoard::Tiled)->Unit(benchmark::
 BENCHMARK_CAPTURE(BM_BlockCopyQuarter, Million, BigBoard::Million)->Unit(benchmark::kMillisecond);
 
 // What Block Rotate does once the centre is given: the quarter turns a quarter about its
-// middle (each object erased and drawn again) and the turned block is highlighted for the
-// next turn. Four rounds bring the board back; the colours come back untimed.
+// middle (each object erased and drawn again), recorded in the history, and the turned
+// block is highlighted for the next turn. Four rounds bring the board back; the colours
+// come back untimed.
 void BM_BlockRotateQuarter(benchmark::State& state, BigBoard which)
 {
     BoardScene scene;
     if (!scene.Open(state, which)) return;
+    SceneHistory history(scene.board);
     BoardBox block = scene.Quarter();
     const TurnCentre turn =
         TurnAbout(Wrap((block.left + block.right) / 2), Wrap((block.bottom + block.top) / 2));
     for (auto _ : state) {
-        Board->RotateInside(block.left, block.bottom, block.right, block.top, turn.a, turn.b);
+        {
+            const EditStep edit("Block Rotate");
+            RotateBlock(block.left, block.bottom, block.right, block.top, turn.a, turn.b);
+        }
         QuarterTurn(block.left, block.bottom, turn.a, turn.b);
         QuarterTurn(block.right, block.top, turn.a, turn.b);
         block = NormalisedBox(block.left, block.bottom, block.right, block.top);
         Board->HighlightInside(block.left, block.bottom, block.right, block.top);
         state.PauseTiming();
         Board->UnhighlightInside(block.left, block.bottom, block.right, block.top);
+        history.Renew();
         state.ResumeTiming();
     }
 }
@@ -335,15 +355,21 @@ void BM_ClearPcb(benchmark::State& state, BigBoard which)
 {
     BoardScene scene;
     if (!scene.Open(state, which)) return;
+    SceneHistory history(scene.board);
     const std::size_t loaded = CountOf(scene.board);
     std::size_t left = 0;
     for (auto _ : state) {
-        Board->DeleteInside(0, 0, kClearRight, kClearTop, false);
+        {
+            const EditStep edit("Clear PCB");
+            DeleteBlock(0, 0, kClearRight, kClearTop, false);
+        }
         Redraw(CurrentView);
         state.PauseTiming();
         left = CountOf(scene.board);
+        history.Drop();
         scene.Reload();
         Redraw(CurrentView);
+        history.Renew();
         state.ResumeTiming();
     }
     state.counters["deleted"] = static_cast<double>(loaded - left);

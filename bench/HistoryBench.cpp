@@ -25,15 +25,6 @@ namespace {
 constexpr std::int16_t kClearRight = 16000;
 constexpr std::int16_t kClearTop = 11600;
 
-// Lets `history` be the history of the Board for as long as it lives.
-class HistoryInUse {
-public:
-    explicit HistoryInUse(BoardHistory& history) { History = &history; }
-    ~HistoryInUse() { History = nullptr; }
-    HistoryInUse(const HistoryInUse&) = delete;
-    HistoryInUse& operator=(const HistoryInUse&) = delete;
-};
-
 enum class Direction { Undo, Redo };
 
 // Times `direction` of the one step `change` makes on the board, round after round.
@@ -42,13 +33,12 @@ void TimeHistoryKey(benchmark::State& state, BigBoard which, Direction direction
 {
     BoardScene scene;
     if (!scene.Open(state, which)) return;
-    BoardHistory history(scene.board);
-    const HistoryInUse inUse(history);
+    SceneHistory history(scene.board);
     {
         const EditStep edit(step);
         change(scene);
     }
-    if (history.UndoCount() != 1) {
+    if (history.Get().UndoCount() != 1) {
         state.SkipWithError("the change was not recorded as one step");
         return;
     }
@@ -110,11 +100,10 @@ void BM_RecoveryFilePerChange(benchmark::State& state, BigBoard which, bool whol
 {
     BoardScene scene;
     if (!scene.Open(state, which)) return;
-    BoardHistory history(scene.board);
-    const HistoryInUse inUse(history);
+    SceneHistory history(scene.board);
     const std::filesystem::path directory = MakeTemporaryDirectory();
     {
-        RecoveryFile recovery(directory.string(), history);
+        RecoveryFile recovery(directory.string(), history.Get());
         recovery.Start();
         std::int16_t step = 10;
         for (auto _ : state) {

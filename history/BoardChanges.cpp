@@ -61,16 +61,7 @@ void RemovedFromBoard::Undo(ObjectList& board)
 
 void RemovedFromBoard::Redo(ObjectList& board)
 {
-    std::vector<std::unique_ptr<BoardObject>> whole = TakeAll(board);
-    std::vector<std::unique_ptr<BoardObject>> kept;
-    kept.reserve(whole.size());
-    std::size_t nextPlace = 0;
-    for (std::size_t index = 0; index < whole.size(); ++index) {
-        const bool removedHere = nextPlace < places_.size() && places_[nextPlace] == index;
-        if (removedHere) ++nextPlace;
-        (removedHere ? held_ : kept).push_back(std::move(whole[index]));
-    }
-    PutAll(board, std::move(kept));
+    held_ = board.TakeAt(places_);
 }
 
 // --- Objects moved and turned ----------------------------------------------------------------------
@@ -108,21 +99,20 @@ bool OddDirection(std::int16_t direction)
 
 }  // namespace
 
-TurnedTogether::TurnedTogether(std::vector<BoardObject*> objects, std::int16_t a, std::int16_t b)
-    : objects_(std::move(objects)), a_(a), b_(b)
+void TurnedTogether::NoteOddDirections(BoardObject& turning, OddDirections& notes)
 {
-    std::vector<BoardObject*> pending(objects_.begin(), objects_.end());
-    while (!pending.empty()) {
-        BoardObject* object = pending.back();
-        pending.pop_back();
-        if (object->Kind() == ObjectKind::Text) {
-            auto* text = static_cast<TextObject*>(object);
-            if (OddDirection(text->Direction())) oddDirections_.emplace_back(text, text->Direction());
-        }
-        if (ObjectList* members = object->Members()) {
-            for (BoardObject& member : *members) pending.push_back(&member);
-        }
+    if (turning.Kind() == ObjectKind::Text) {
+        auto& text = static_cast<TextObject&>(turning);
+        if (OddDirection(text.Direction())) notes.emplace_back(&text, text.Direction());
+    } else if (ObjectList* members = turning.Members()) {
+        for (BoardObject& member : *members) NoteOddDirections(member, notes);
     }
+}
+
+TurnedTogether::TurnedTogether(std::vector<BoardObject*> objects, std::int16_t a, std::int16_t b,
+                               OddDirections oddDirections)
+    : objects_(std::move(objects)), a_(a), b_(b), oddDirections_(std::move(oddDirections))
+{
 }
 
 void TurnedTogether::Turn(ObjectList& board, int times)

@@ -98,7 +98,13 @@ private:
 // turn sets to a real one: those texts, at any depth, keep their direction here.
 class TurnedTogether final : public BoardChange {
 public:
-    TurnedTogether(std::vector<BoardObject*> objects, std::int16_t a, std::int16_t b);
+    // Texts whose direction a turn does not keep (outside 0 to 3), with that direction.
+    using OddDirections = std::vector<std::pair<TextObject*, std::int16_t>>;
+    // Notes the texts of an object about to turn (itself or, in a component, its members at
+    // any depth) whose direction the turn will not keep.
+    static void NoteOddDirections(BoardObject& turning, OddDirections& notes);
+    // The objects turned, and the odd directions noted before they turned.
+    TurnedTogether(std::vector<BoardObject*> objects, std::int16_t a, std::int16_t b, OddDirections oddDirections);
     void Undo(ObjectList& board) override;
     void Redo(ObjectList& board) override;
     std::size_t Weight() const override { return objects_.size() + oddDirections_.size(); }
@@ -109,7 +115,7 @@ private:
     std::vector<BoardObject*> objects_;
     std::int16_t a_;
     std::int16_t b_;
-    std::vector<std::pair<TextObject*, std::int16_t>> oddDirections_;
+    OddDirections oddDirections_;
 };
 
 // An object whose layer, width, diameters or text changed (ObjectState.h), at any depth.

@@ -124,17 +124,11 @@ void Disassemble(BoardObject& component)
 void DeleteBlock(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2, bool eraseEach)
 {
     if (!Board) return;
-    const std::vector<BoardObject*> inside = Board->ObjectsInside(x1, y1, x2, y2);
-    if (inside.empty()) return;
+    std::vector<std::size_t> places = Board->PlacesInside(x1, y1, x2, y2);
+    if (places.empty()) return;
     if (eraseEach) {
         const FigureBatch batch(CurrentView);
-        for (BoardObject* object : inside) object->Erase();
-    }
-    std::vector<std::size_t> places;
-    std::size_t index = 0;
-    for (const BoardObject& object : *Board) {
-        if (places.size() < inside.size() && &object == inside[places.size()]) places.push_back(index);
-        ++index;
+        for (BoardObject* object : Board->ObjectsInside(x1, y1, x2, y2)) object->Erase();
     }
     Record(RemovedFromBoard::Taking(*Board, std::move(places)));
 }
@@ -142,9 +136,9 @@ void DeleteBlock(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t
 void MoveBlock(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2, std::int16_t dx, std::int16_t dy)
 {
     if (!Board) return;
-    std::vector<BoardObject*> inside = Board->ObjectsInside(x1, y1, x2, y2);
-    Board->MoveInside(x1, y1, x2, y2, dx, dy);
-    if (!inside.empty()) Record(std::make_unique<MovedTogether>(std::move(inside), dx, dy));
+    std::vector<BoardObject*> moved;
+    Board->MoveInside(x1, y1, x2, y2, dx, dy, [&moved](BoardObject& object) { moved.push_back(&object); });
+    if (!moved.empty()) Record(std::make_unique<MovedTogether>(std::move(moved), dx, dy));
 }
 
 void CopyBlock(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2, std::int16_t dx, std::int16_t dy)
@@ -159,11 +153,13 @@ std::optional<BoardBox> RotateBlock(std::int16_t x1, std::int16_t y1, std::int16
                                     std::int16_t a, std::int16_t b)
 {
     if (!Board) return std::nullopt;
-    std::vector<BoardObject*> inside = Board->ObjectsInside(x1, y1, x2, y2);
-    // The texts whose direction a turn does not keep are noted before the turn.
-    auto turned = std::make_unique<TurnedTogether>(std::move(inside), a, b);
-    const std::optional<BoardBox> box = Board->RotateInside(x1, y1, x2, y2, a, b);
-    if (box) Record(std::move(turned));
+    std::vector<BoardObject*> turned;
+    TurnedTogether::OddDirections oddDirections;
+    const std::optional<BoardBox> box = Board->RotateInside(x1, y1, x2, y2, a, b, [&](BoardObject& object) {
+        turned.push_back(&object);
+        TurnedTogether::NoteOddDirections(object, oddDirections);
+    });
+    if (box) Record(std::make_unique<TurnedTogether>(std::move(turned), a, b, std::move(oddDirections)));
     return box;
 }
 

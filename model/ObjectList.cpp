@@ -446,9 +446,10 @@ BoardObject* ObjectList::CopyInside(std::int16_t x1, std::int16_t y1, std::int16
 }
 
 BoardObject* ObjectList::MoveInside(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2,
-                                    std::int16_t dx, std::int16_t dy)
+                                    std::int16_t dx, std::int16_t dy, const BeforeEach& before)
 {
-    return ForEachInside(x1, y1, x2, y2, true, [dx, dy](BoardObject& object) {
+    return ForEachInside(x1, y1, x2, y2, true, [dx, dy, &before](BoardObject& object) {
+        if (before) before(object);
         object.Erase();
         object.MoveBy(dx, dy);
         object.Draw();
@@ -456,10 +457,11 @@ BoardObject* ObjectList::MoveInside(std::int16_t x1, std::int16_t y1, std::int16
 }
 
 std::optional<BoardBox> ObjectList::RotateInside(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2,
-                                                 std::int16_t a, std::int16_t b)
+                                                 std::int16_t a, std::int16_t b, const BeforeEach& before)
 {
     std::optional<BoardBox> turned;
-    ForEachInside(x1, y1, x2, y2, true, [a, b, &turned](BoardObject& object) {
+    ForEachInside(x1, y1, x2, y2, true, [a, b, &turned, &before](BoardObject& object) {
+        if (before) before(object);
         object.Erase();
         object.Rotate(a, b);
         object.Draw();
@@ -473,6 +475,64 @@ std::vector<BoardObject*> ObjectList::ObjectsInside(std::int16_t x1, std::int16_
     std::vector<BoardObject*> inside;
     ForEachInside(x1, y1, x2, y2, false, [&inside](BoardObject& object) { inside.push_back(&object); });
     return inside;
+}
+
+std::vector<std::size_t> ObjectList::PlacesInside(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2)
+{
+    const BoardBox rectangle = NormalisedBox(x1, y1, x2, y2);
+    std::vector<std::size_t> places;
+    std::size_t start = 0;  // the place of the run's first object
+    for (std::size_t index = runs_.size(); index-- > 0; start += runs_[index].count) {
+        const Run& run = runs_[index];
+        if (run.count == 0 || !Meet(run.reach, rectangle)) continue;
+        const BoardObject* object = run.first;
+        for (std::uint32_t at = 0; at < run.count; ++at, object = object->next_.get()) {
+            if (SelectedBy(*object, rectangle)) places.push_back(start + at);
+        }
+    }
+    return places;
+}
+
+// Walks with the link that points at the current object, as DeleteInside does, so each
+// object taken is unlinked in place. Emptied runs go at the end.
+std::vector<std::unique_ptr<BoardObject>> ObjectList::TakeAt(const std::vector<std::size_t>& places)
+{
+    std::vector<std::unique_ptr<BoardObject>> taken;
+    taken.reserve(places.size());
+    auto next = places.begin();
+    std::unique_ptr<BoardObject>* slot = &head_;
+    std::size_t start = 0;  // the place of the run's first object
+    for (std::size_t index = runs_.size(); index-- > 0 && next != places.end();) {
+        Run& run = runs_[index];
+        const std::size_t end = start + run.count;
+        if (run.count == 0 || *next >= end) {
+            if (run.count > 0) slot = &run.last->next_;
+            start = end;
+            continue;
+        }
+        Run kept{};
+        for (std::size_t place = start; place < end; ++place) {
+            if (next != places.end() && *next == place) {
+                ++next;
+                std::unique_ptr<BoardObject> object = std::move(*slot);
+                *slot = std::move(object->next_);
+                taken.push_back(std::move(object));
+                continue;
+            }
+            BoardObject& object = **slot;
+            if (!kept.first) kept.first = &object;
+            kept.last = &object;
+            ++kept.count;
+            slot = &object.next_;
+        }
+        run.first = kept.first;
+        run.last = kept.last;
+        run.count = kept.count;
+        Refit(index);
+        start = end;
+    }
+    std::erase_if(runs_, [](const Run& run) { return run.count == 0; });
+    return taken;
 }
 
 // --- The index against a walk -------------------------------------------------------------------

@@ -25,6 +25,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -112,14 +113,24 @@ public:
     void DeleteInside(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2, bool eraseEach = true);
     BoardObject* CopyInside(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2, std::int16_t dx,
                             std::int16_t dy);
+    // Moving and turning call `before` (when given) with each object just before they act
+    // on it, in list order: a record of the change is made in the same walk.
+    using BeforeEach = std::function<void(BoardObject&)>;
     BoardObject* MoveInside(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2, std::int16_t dx,
-                            std::int16_t dy);
+                            std::int16_t dy, const BeforeEach& before = {});
     // Returns the smallest box that holds every object it turned, as they lie now; none
     // when it turned nothing.
     std::optional<BoardBox> RotateInside(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2,
-                                         std::int16_t a, std::int16_t b);
+                                         std::int16_t a, std::int16_t b, const BeforeEach& before = {});
     // The objects a rectangle operation would act on now, in list order (front first).
     std::vector<BoardObject*> ObjectsInside(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2);
+    // Their places: how many objects come before each, rising. A run the rectangle cannot
+    // meet is counted without visiting its objects.
+    std::vector<std::size_t> PlacesInside(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2);
+    // Takes the objects at these places (rising; places past the end are ignored) out of the
+    // list and hands them over in list order. Runs before a place are stepped over by their
+    // counts, and the walk ends at the last place.
+    std::vector<std::unique_ptr<BoardObject>> TakeAt(const std::vector<std::size_t>& places);
 
     BoardObject* Front() const { return head_.get(); }
     bool Empty() const { return !head_; }

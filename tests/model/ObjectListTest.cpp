@@ -1,6 +1,8 @@
 // The list: order, removal, the rectangle operations and their walk, and teardown of
 // large and deeply nested boards.
+#include <algorithm>
 #include <iterator>
+#include <vector>
 #include <memory>
 
 #include "model/ComplexObject.h"
@@ -31,6 +33,45 @@ TEST_F(Lists, WritesNewestFirst)
     EXPECT_EQ(Records(board), "pin {\n LEVEL 3\nposition 3 0 10 10 5\n}\n"
                               "pin {\n LEVEL 3\nposition 2 0 10 10 5\n}\n"
                               "pin {\n LEVEL 3\nposition 1 0 10 10 5\n}\n");
+}
+
+// A hundred pins at x = 1 to 100 (the front holds x = 100, place 0), cut into runs of about
+// 32: places at the ends of runs, in the middle and past the end. What is taken comes in
+// list order, the rest keeps its order, and the index stays right. PlacesInside gives the
+// places of the pins a rectangle holds: x from 40 to 72 holds the boxes (x +- 10) of the
+// pins at x = 50 to 62, at places 50 down to 38.
+TEST_F(Lists, TakeAtTakesTheObjectsAtTheirPlacesAcrossRuns)
+{
+    struct Case {
+        std::vector<std::size_t> places;
+        std::vector<int> takenX;  // worked out: place p holds the pin at x = 100 - p
+    };
+    const Case cases[] = {
+        {{0}, {100}},
+        {{31, 32, 33}, {69, 68, 67}},
+        {{0, 63, 64, 99}, {100, 37, 36, 1}},
+        {{50, 150}, {50}},
+        {{}, {}},
+    };
+    for (const Case& c : cases) {
+        ObjectList list;
+        for (std::int16_t x = 1; x <= 100; ++x) list.Add(Pin(x, 0));
+        const std::vector<std::unique_ptr<BoardObject>> taken = list.TakeAt(c.places);
+        std::vector<int> takenX;
+        for (const auto& object : taken) takenX.push_back(object->Bounds().left + 10);
+        EXPECT_EQ(takenX, c.takenX);
+        int expectedX = 100;
+        for (const BoardObject& object : list) {
+            while (std::find(c.takenX.begin(), c.takenX.end(), expectedX) != c.takenX.end()) --expectedX;
+            EXPECT_EQ(object.Bounds().left + 10, expectedX);
+            --expectedX;
+        }
+        EXPECT_EQ(Count(list), 100u - c.takenX.size());
+        EXPECT_EQ(list.Check(), "");
+    }
+    ObjectList list;
+    for (std::int16_t x = 1; x <= 100; ++x) list.Add(Pin(x, 0));
+    EXPECT_EQ(list.PlacesInside(40, -20, 72, 20), (std::vector<std::size_t>{38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50}));
 }
 
 TEST_F(Lists, RemoveHandsBackTheObjectOrNothing)
