@@ -17,6 +17,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -75,6 +76,34 @@ Options ReadOptions(int argc, char** argv)
         if (name == "--seconds") options.seconds = value;
     }
     return options;
+}
+
+// The soak runs the editor again and again in one process. Between two runs the editor's
+// own handlers for SIGTERM and SIGHUP are gone (and a new run starts with no request), so
+// the soak keeps handlers of its own for its whole life: a signal caught between runs is
+// passed on to the next run once that run can take it. Without them such a signal ended
+// the process as killed, and one caught as the next run began was lost.
+volatile std::sig_atomic_t signalledBetweenRuns = 0;
+
+void NoteSignalBetweenRuns(int)
+{
+    signalledBetweenRuns = 1;
+}
+
+void CatchSignalsBetweenRuns()
+{
+    struct sigaction action{};
+    action.sa_handler = NoteSignalBetweenRuns;
+    sigemptyset(&action.sa_mask);
+    for (const int number : {SIGTERM, SIGHUP}) sigaction(number, &action, nullptr);
+}
+
+// Once a run has started, and with it its handlers.
+void PassOnSignalFromBetweenRuns()
+{
+    if (!signalledBetweenRuns) return;
+    signalledBetweenRuns = 0;
+    std::raise(SIGTERM);
 }
 
 // Ends the whole process when one step takes longer than a user would ever wait.
@@ -218,6 +247,7 @@ public:
           mirror_(options.log)
     {
         mirror_.Start(program_->WorkingDirectory());
+        PassOnSignalFromBetweenRuns();
     }
 
     // Runs the session; the process's exit status.
@@ -279,6 +309,7 @@ private:
         viewCheck_.Restarted();
         ++runs_;
         lastEnd_ = step_;
+        PassOnSignalFromBetweenRuns();
         return std::nullopt;
     }
 
@@ -336,5 +367,6 @@ int main(int argc, char** argv)
 {
     const Options options = ReadOptions(argc, argv);
     std::cout << "soak: seed " << options.seed << std::endl;
+    CatchSignalsBetweenRuns();
     return Soak(options).Run();
 }
