@@ -119,8 +119,9 @@ void Disassemble(BoardObject& component)
     DeleteObject(component);
 }
 
-// The objects are erased as the board's own DeleteInside erases them; then they are taken
-// off the board by their places in its list, in one pass.
+// The objects are erased (unless the caller repaints the whole view right after, which
+// leaves the same pixels); then they are taken off the board by their places in its list,
+// in one pass.
 void DeleteBlock(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2, bool eraseEach)
 {
     if (!Board) return;

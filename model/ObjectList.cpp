@@ -401,44 +401,6 @@ BoardObject* ObjectList::UnhighlightInside(std::int16_t x1, std::int16_t y1, std
     return ForEachInside(x1, y1, x2, y2, false, [](BoardObject& object) { object.Unhighlight(); });
 }
 
-// Walks with the link that points at the current object, so each deletion unlinks in place
-// and clearing a large board stays linear; runs the rectangle cannot meet are stepped over
-// by their last object's link. Emptied runs go at the end.
-void ObjectList::DeleteInside(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2, bool eraseEach)
-{
-    const BoardBox rectangle = NormalisedBox(x1, y1, x2, y2);
-    const FigureBatch batch(CurrentView);
-    std::unique_ptr<BoardObject>* slot = &head_;
-    for (std::size_t index = runs_.size(); index-- > 0;) {
-        Run& run = runs_[index];
-        if (run.count == 0) continue;
-        if (!Meet(run.reach, rectangle)) {
-            slot = &run.last->next_;
-            continue;
-        }
-        Run kept{};
-        for (std::uint32_t left = run.count; left > 0; --left) {
-            BoardObject& object = **slot;
-            if (!SelectedBy(object, rectangle)) {
-                if (!kept.first) kept.first = &object;
-                kept.last = &object;
-                ++kept.count;
-                slot = &object.next_;
-                continue;
-            }
-            if (eraseEach) object.Erase();
-            std::unique_ptr<BoardObject> doomed = std::move(*slot);
-            *slot = std::move(doomed->next_);
-        }
-        const bool changed = kept.count != run.count;
-        run.first = kept.first;
-        run.last = kept.last;
-        run.count = kept.count;
-        if (changed) Refit(index);
-    }
-    std::erase_if(runs_, [](const Run& run) { return run.count == 0; });
-}
-
 BoardObject* ObjectList::CopyInside(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2,
                                     std::int16_t dx, std::int16_t dy)
 {
@@ -493,8 +455,9 @@ std::vector<std::size_t> ObjectList::PlacesInside(std::int16_t x1, std::int16_t 
     return places;
 }
 
-// Walks with the link that points at the current object, as DeleteInside does, so each
-// object taken is unlinked in place. Emptied runs go at the end.
+// Walks with the link that points at the current object, so each object taken is unlinked
+// in place and taking many from a large board stays linear; runs before the next place are
+// stepped over by their last object's link. Emptied runs go at the end.
 std::vector<std::unique_ptr<BoardObject>> ObjectList::TakeAt(const std::vector<std::size_t>& places)
 {
     std::vector<std::unique_ptr<BoardObject>> taken;

@@ -108,9 +108,6 @@ public:
     // Those with a result return the last object they acted on, or none.
     BoardObject* HighlightInside(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2);
     BoardObject* UnhighlightInside(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2);
-    // Each deleted object is erased first, unless the caller repaints the whole current
-    // view right afterwards anyway (which leaves the same pixels) and says so.
-    void DeleteInside(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2, bool eraseEach = true);
     BoardObject* CopyInside(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2, std::int16_t dx,
                             std::int16_t dy);
     // Moving and turning call `before` (when given) with each object just before they act

@@ -352,7 +352,7 @@ TEST_F(Index, AgreesWithPlainWalksAfterEveryKindOfChange)
         {"deleting a block",
          [&] {
              const BoardBox r = RandomRectangle(random);
-             board.DeleteInside(r.left, r.bottom, r.right, r.top);
+             board.TakeAt(board.PlacesInside(r.left, r.bottom, r.right, r.top));
          }},
         {"copying a component",
          [&] {
@@ -397,7 +397,7 @@ TEST_F(Index, AgreesWithPlainWalksAfterEveryKindOfChange)
              WriteBoard(sink, loaded);
              ReadIntoBoard(board, std::string(sink.Text()));
          }},
-        {"clearing the board area", [&] { board.DeleteInside(0, 0, 16000, 11600); }},
+        {"clearing the board area", [&] { board.TakeAt(board.PlacesInside(0, 0, 16000, 11600)); }},
     };
     for (int step = 0; step < 400; ++step) {
         const auto& [what, change] = changes[static_cast<std::size_t>(random.Between(0, static_cast<int>(changes.size()) - 1))];
@@ -413,7 +413,7 @@ TEST_F(Index, AgreesWithPlainWalksAfterEveryKindOfChange)
             FAIL() << "asked for an answer in the checks after " << after;
         }
         if (HasFatalFailure()) return;
-        if (Count(board) > 600) board.DeleteInside(-32768, -32768, 32767, 32767);
+        if (Count(board) > 600) board.TakeAt(board.PlacesInside(-32768, -32768, 32767, 32767));
     }
 }
 

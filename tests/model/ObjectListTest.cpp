@@ -5,6 +5,7 @@
 #include <vector>
 #include <memory>
 
+#include "history/BoardEdits.h"
 #include "model/ComplexObject.h"
 #include "model/ComponentNesting.h"
 #include "model/ConicObject.h"
@@ -157,7 +158,7 @@ TEST_F(Lists, RectangleCornersMayComeInEitherOrder)
         list.Add(Pin(95, 50));     // box reaches 105: outside
         const std::int16_t x1 = corners & 1 ? 100 : 0;
         const std::int16_t y1 = corners & 2 ? 100 : 0;
-        list.DeleteInside(x1, y1, static_cast<std::int16_t>(100 - x1), static_cast<std::int16_t>(100 - y1));
+        list.TakeAt(list.PlacesInside(x1, y1, static_cast<std::int16_t>(100 - x1), static_cast<std::int16_t>(100 - y1)));
         EXPECT_EQ(Records(list), "pin {\n LEVEL 3\nposition 95 50 10 10 5\n}\n") << "corners " << corners;
     }
 }
@@ -190,7 +191,7 @@ TEST_F(Lists, HiddenLayersAreLeftAlone)
     EXPECT_EQ(board.MoveInside(0, 0, 100, 100, 5, 5), nullptr);
     EXPECT_EQ(board.CopyInside(0, 0, 100, 100, 5, 5), nullptr);
     board.RotateInside(0, 0, 100, 100, 0, 0);
-    board.DeleteInside(0, 0, 100, 100);
+    EXPECT_TRUE(board.PlacesInside(0, 0, 100, 100).empty());
     EXPECT_EQ(Records(board), before);
 }
 
@@ -217,14 +218,17 @@ TEST_F(Lists, MoveAndRotateInsideActOnEverySelectedObject)
                               "pin {\n LEVEL 3\nposition -10 110 10 10 5\n}\n");
 }
 
-TEST_F(Lists, DeleteInsideErasesWhatItDeletes)
+TEST_F(Lists, DeleteBlockErasesWhatItDeletesUnlessTheViewIsRepaintedAfter)
 {
-    board.Add(std::make_unique<PinObject>(2000, 2000, 300, 300, 100));
-    board.DrawAll();
-    EXPECT_GT(LitPixels(), 0);
-    board.DeleteInside(0, 0, 16000, 11600);
-    EXPECT_TRUE(board.Empty());
-    EXPECT_EQ(LitPixels(), 0);
+    for (const bool eraseEach : {true, false}) {
+        board.Add(std::make_unique<PinObject>(2000, 2000, 300, 300, 100));
+        board.DrawAll();
+        const int lit = LitPixels();
+        EXPECT_GT(lit, 0);
+        DeleteBlock(0, 0, 16000, 11600, eraseEach);
+        EXPECT_TRUE(board.Empty());
+        EXPECT_EQ(LitPixels(), eraseEach ? 0 : lit);
+    }
 }
 
 TEST_F(Lists, OperationsOnAnEmptyListReturnNone)
