@@ -56,8 +56,11 @@ std::unique_ptr<BoardObject> ScatterComponent(ObjectList& board, ComplexObject& 
     return emptied;
 }
 
+// A plain object counts without the walk's list: a block of a large board taken away is
+// counted object by object.
 std::size_t CountWithMembers(BoardObject& object)
 {
+    if (!object.Members()) return 1;
     std::size_t count = 0;
     std::vector<BoardObject*> pending{&object};
     while (!pending.empty()) {
