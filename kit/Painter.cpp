@@ -34,13 +34,12 @@ bool Painter::TestsOwners()
 {
     if (!ownerOnly_) return false;
     if (screen_->OwnerVersion() != ownersSeen_) NoteClipOwnership();
-    return !clipOwned_;
+    return !foreign_.Empty();
 }
 
 void Painter::NoteClipOwnership()
 {
     foreign_ = screen_->ForeignBox(clip_, owner_);
-    clipOwned_ = foreign_.Empty();
     ownersSeen_ = screen_->OwnerVersion();
 }
 

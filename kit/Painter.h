@@ -52,7 +52,7 @@ public:
 
     // --- Masks: the pixels of a box (at most 64 wide) whose bits are set, a word a row from
     // the box's top, bit n of a row for the pixel n right of the box's left side. A small
-    // figure gathered first is written a run of pixels at a time.
+    // figure gathered first is written eight pixels at a time where it can be.
     void Mask(const Rect& box, const std::uint64_t* rows, std::uint8_t colour);
 
     // --- Rectangles ------------------------------------------------------------------------
@@ -76,7 +76,7 @@ public:
     bool TestsOwners(const Rect& box) { return TestsOwners() && box.Overlaps(foreign_); }
 
 private:
-    bool ClipOwnedNow() const { return clipOwned_ && screen_->OwnerVersion() == ownersSeen_; }
+    bool ClipOwnedNow() const { return foreign_.Empty() && screen_->OwnerVersion() == ownersSeen_; }
     void NoteClipOwnership();
     // A pixel written becomes (old & KeptBits()) ^ colour: copy keeps no bit of the old
     // pixel, exclusive-or keeps all four of them.
@@ -86,8 +86,7 @@ private:
     Rect clip_;
     std::uint16_t owner_ = 0;
     bool ownerOnly_ = false;   // writes only the pixels of owner_
-    bool clipOwned_ = false;   // owner_ held every pixel of the clip, and ...
-    Rect foreign_;             // ... these held the others ...
+    Rect foreign_;             // the box of the clip's pixels others held (empty: none) ...
     unsigned ownersSeen_ = 0;  // ... in this version of the owner map
     DrawMode mode_ = DrawMode::Copy;
 };

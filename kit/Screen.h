@@ -34,14 +34,12 @@ public:
     void SetOwner(const Rect& area, std::uint16_t owner);
     void ClearOwners();
 
-    // Counts changes to the owner map: an answer of OwnsWhole holds while this stays.
+    // Counts changes to the owner map: an answer of ForeignBox holds while this stays.
     unsigned OwnerVersion() const { return ownerVersion_; }
-    // Whether every pixel of `area` (within the screen) belongs to `owner`. Painters ask
-    // this for their clip each time they are made, so the last few answers are kept until
-    // the owner map changes: only a new question scans the map.
-    bool OwnsWhole(const Rect& area, std::uint16_t owner) const { return ForeignBox(area, owner).Empty(); }
     // The smallest rectangle that holds every pixel of `area` (within the screen) that
-    // `owner` does not hold; empty when it holds them all. Kept like OwnsWhole's answers.
+    // `owner` does not hold; empty when it holds them all. Painters ask this for their clip
+    // each time they are made, so the last few answers are kept until the owner map
+    // changes: only a new question scans the map.
     Rect ForeignBox(const Rect& area, std::uint16_t owner) const;
 
     // Counts changes so that a back end presents the picture only when it changed.

@@ -193,8 +193,9 @@ TEST(PainterOwner, ANewClipIsJudgedOnItsOwn)
     ExpectOwnerPicture(picture.screen, unfiltered, before, painter.Clip(), kBack);
 }
 
-// The screen's answer, whether kept or new, always agrees with the owner map.
-TEST(ScreenOwners, OwnsWholeAgreesWithTheMapAfterEveryChange)
+// The screen's answer, whether kept or new, always agrees with the owner map: the box of
+// the pixels in the area that another owner holds.
+TEST(ScreenOwners, ForeignBoxAgreesWithTheMapAfterEveryChange)
 {
     Screen screen(40, 30);
     std::mt19937 random(3);
@@ -203,12 +204,13 @@ TEST(ScreenOwners, OwnsWholeAgreesWithTheMapAfterEveryChange)
     std::uniform_int_distribution<int> owner(0, 2);
     auto scan = [&](const Rect& area, std::uint16_t who) {
         const Rect clipped = area.Intersect(screen.Bounds());
+        Rect foreign;
         for (int py = clipped.top; py <= clipped.bottom; ++py) {
             for (int px = clipped.left; px <= clipped.right; ++px) {
-                if (screen.Owner(px, py) != who) return false;
+                if (screen.Owner(px, py) != who) foreign = foreign.Union({px, py, px, py});
             }
         }
-        return true;
+        return foreign;
     };
     std::vector<Rect> asked;
     for (int change = 0; change < 200; ++change) {
@@ -224,7 +226,12 @@ TEST(ScreenOwners, OwnsWholeAgreesWithTheMapAfterEveryChange)
         for (int twice = 0; twice < 2; ++twice) {
             for (const Rect& area : asked) {
                 for (std::uint16_t who = 0; who <= 2; ++who) {
-                    ASSERT_EQ(screen.OwnsWhole(area, who), scan(area, who)) << "change " << change;
+                    const Rect expected = scan(area, who);
+                    const Rect foreign = screen.ForeignBox(area, who);
+                    ASSERT_EQ(foreign.Empty(), expected.Empty()) << "change " << change;
+                    if (!expected.Empty()) {
+                        ASSERT_EQ(foreign, expected) << "change " << change;
+                    }
                 }
             }
         }
