@@ -85,60 +85,25 @@ BoardObject* ComplexObject::EditAt(std::int16_t x, std::int16_t y)
     return members_.EditAt(x, y);
 }
 
-namespace {
-
-// One corner of a component's box: starting from `startX`, `startY`, the extreme (by
-// `pick`) of that corner of every member.
-template <typename Corner, typename Pick>
-void FoldCorner(const ObjectList& members, std::int16_t startX, std::int16_t startY, Corner corner, Pick pick,
-                std::int16_t& x, std::int16_t& y)
+// The box starts from (32767, 32767) for the lower-left corner and from (0, 0) for the
+// upper-right one, so a component whose members all lie below or left of the origin
+// reports (0, 0) there. Every kind of object gives both corners of its box, so the members'
+// boxes give what their corners would.
+BoardBox ComplexObject::Bounds() const
 {
-    x = startX;
-    y = startY;
-    for (const BoardObject& member : members) {
-        std::int16_t memberX = x;
-        std::int16_t memberY = y;
-        (member.*corner)(memberX, memberY);
-        x = pick(x, memberX);
-        y = pick(y, memberY);
-    }
+    BoardBox box{32767, 32767, 0, 0};
+    for (const BoardObject& member : members_) box = box.Union(member.Bounds());
+    return box;
 }
 
-std::int16_t Smaller(std::int16_t a, std::int16_t b)
-{
-    return std::min(a, b);
-}
-
-std::int16_t Larger(std::int16_t a, std::int16_t b)
-{
-    return std::max(a, b);
-}
-
-}  // namespace
-
-// The lower-left search starts from the largest value, the upper-right one from (0, 0), so
-// a component whose members all lie below or left of the origin reports (0, 0) there.
 void ComplexObject::LowerLeft(std::int16_t& x, std::int16_t& y) const
 {
-    FoldCorner(members_, 32767, 32767, &BoardObject::LowerLeft, Smaller, x, y);
+    Bounds().LowerLeft(x, y);
 }
 
 void ComplexObject::UpperRight(std::int16_t& x, std::int16_t& y) const
 {
-    FoldCorner(members_, 0, 0, &BoardObject::UpperRight, Larger, x, y);
-}
-
-// Both corners in one walk, from the same starting values; every kind of object gives both
-// corners of its box, so a member's box gives what its corners would.
-BoardBox ComplexObject::Bounds() const
-{
-    BoardBox box{32767, 32767, 0, 0};
-    for (const BoardObject& member : members_) {
-        const BoardBox own = member.Bounds();
-        box = {std::min(box.left, own.left), std::min(box.bottom, own.bottom), std::max(box.right, own.right),
-               std::max(box.top, own.top)};
-    }
-    return box;
+    Bounds().UpperRight(x, y);
 }
 
 // Read off the member list's runs rather than the members, so that it costs no walk of a
