@@ -245,8 +245,8 @@ const std::uint64_t* KeptBandRows(kit::Point from, kit::Point to, const std::vec
 
 // In copy mode a band's pixels are the union of its brushed lines and its fill, all in one
 // colour, so the order they are written in changes no pixel: a small band (every band of
-// a board seen whole) is gathered in a mask of its box, one bit a pixel, and written as
-// the runs of each row. False, and nothing drawn, when the box is too large for the mask.
+// a board seen whole) is gathered in a mask of its box, one bit a pixel, and written row by
+// row (Painter::Mask). False, and nothing drawn, when the box is too large for the mask.
 bool DrawSmallBand(kit::Painter& painter, kit::Point from, kit::Point to, const std::vector<kit::Point>& walk,
                    std::uint8_t colour)
 {
