@@ -13,6 +13,7 @@
 #include "files/ScannerInputs.h"
 #include "kit/Screen.h"
 #include "model/ObjectList.h"
+#include "model/ObjectPool.h"
 #include "model/PinObject.h"
 #include "model/TraceObject.h"
 #include "model/VectorObject.h"
@@ -58,12 +59,12 @@ void BM_DrawAllDenseBoard(benchmark::State& state)
 }
 BENCHMARK(BM_DrawAllDenseBoard)->Unit(benchmark::kMillisecond);
 
-// Heap in use grows by this much per object added to a list: the object with its link,
-// its share of the list's index (the runs), and the allocator's overhead. The objects lie
-// spread over the board, as the index meets them. They are made in a thread of their own:
-// objects come from per-thread free lists refilled from the heap in large blocks, and a
-// fresh thread's lists hold nothing that earlier benchmarks freed, so every object made
-// here takes new heap.
+// Memory in use grows by this much per object added to a list: the object with its link,
+// its share of the list's index (the runs), and the allocator's overhead: the heap in use
+// and the object pool's blocks begun. The objects lie spread over the board, as the index
+// meets them. They are made in a thread of their own: objects come from per-thread pools,
+// and a fresh thread's pool holds nothing that earlier benchmarks freed, so every object
+// made here takes new memory.
 template <typename MakeObject>
 void BytesPerObject(benchmark::State& state, MakeObject make)
 {
@@ -71,12 +72,14 @@ void BytesPerObject(benchmark::State& state, MakeObject make)
     double bytes = 0;
     for (auto _ : state) {
         std::thread([&] {
-            const auto before = mallinfo2().uordblks;
+            const auto inUse = [] { const auto heap = mallinfo2();
+                return heap.uordblks + heap.hblkhd + object_pool::BytesInBlocks(); };
+            const auto before = inUse();
             auto list = std::make_unique<ObjectList>();
             for (int i = 0; i < kObjects; ++i) {
                 list->Add(make(static_cast<std::int16_t>(i * 37 % 11000), static_cast<std::int16_t>(i * 53 % 8000)));
             }
-            bytes = static_cast<double>(mallinfo2().uordblks - before - sizeof(ObjectList)) / kObjects;
+            bytes = static_cast<double>(inUse() - before - sizeof(ObjectList)) / kObjects;
         }).join();
     }
     state.counters["bytes/object"] = bytes;

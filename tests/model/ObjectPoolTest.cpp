@@ -1,11 +1,13 @@
 // The object pool: blocks of every size stay apart while they live, freed blocks are used
-// again, and objects of every class go through it.
+// again, an emptied pool hands out memory in order again, memory freed in another thread
+// is never handed out twice, and objects of every class go through it.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "model/ComplexObject.h"
@@ -76,6 +78,52 @@ TEST(ObjectPool, LiveBlocksNeverOverlap)
     for (const Block& block : blocks) object_pool::Release(block.memory, block.size);
 }
 
+// Runs `work` in a thread of its own, whose pool starts empty.
+void InFreshThread(const std::function<void()>& work) { std::thread(work).join(); }
+
+#if !VELDRIN_ADDRESS_SANITIZER
+// Once every object is given back, whatever order they went back in, the next objects are
+// carved in order again: each lies right after the one before, from where the first did.
+TEST(ObjectPool, AnEmptiedPoolHandsOutMemoryInOrderAgain)
+{
+    InFreshThread([] {
+        constexpr std::size_t kSize = 48;
+        constexpr int kObjects = 5000;  // several of the pool's large blocks
+        std::vector<char*> first;
+        for (int i = 0; i < kObjects; ++i) first.push_back(static_cast<char*>(object_pool::Allocate(kSize)));
+        // Given back in a scrambled order, as a board edited for a while is freed.
+        for (int i = 0; i < kObjects; ++i) object_pool::Release(first[(i * 7919) % kObjects], kSize);
+        std::vector<char*> again;
+        for (int i = 0; i < 100; ++i) again.push_back(static_cast<char*>(object_pool::Allocate(kSize)));
+        EXPECT_EQ(again.front(), first.front());
+        for (std::size_t i = 1; i < again.size(); ++i) ASSERT_EQ(again[i], again[i - 1] + kSize) << "object " << i;
+        for (char* object : again) object_pool::Release(object, kSize);
+    });
+}
+#endif
+
+// An object made in one thread and freed in another: the second thread's own live objects
+// stay its own, and nothing it hands out afterwards overlaps them.
+TEST(ObjectPool, MemoryFreedInAnotherThreadIsNeverHandedOutTwice)
+{
+    constexpr std::size_t kSize = 32;
+    void* madeElsewhere = nullptr;
+    InFreshThread([&] { madeElsewhere = object_pool::Allocate(kSize); });
+    InFreshThread([&] {
+        auto* own = static_cast<unsigned char*>(object_pool::Allocate(kSize));
+        std::memset(own, 0xA5, kSize);
+        object_pool::Release(madeElsewhere, kSize);
+        std::vector<void*> later;
+        for (int i = 0; i < 100; ++i) {
+            later.push_back(object_pool::Allocate(kSize));
+            std::memset(later.back(), 0x5A, kSize);
+        }
+        EXPECT_TRUE(StillMarked({own, kSize, 0xA5})) << "an object still in use was handed out again";
+        for (void* object : later) object_pool::Release(object, kSize);
+        object_pool::Release(own, kSize);
+    });
+}
+
 // A board object of each class, with its size.
 struct Made {
     const char* name;
@@ -102,6 +150,8 @@ TEST(ObjectPool, BoardObjectsOfEveryClassGoBackToThePoolWhenDeleted)
         Making<ComplexObject>("complex", 0, 0),
         Making<TextObject>("text", 0, 0, std::string(300, 'x'), 50),
     };
+    // A live object keeps the pool from starting afresh when the one deleted is given back.
+    const auto keptAlive = std::make_unique<VectorObject>(0, 0, 1, 1);
     for (const Made& made : classes) {
         std::unique_ptr<BoardObject> object = made.make();
         void* const memory = object.get();
