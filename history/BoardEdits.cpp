@@ -10,7 +10,6 @@
 #include "model/ObjectList.h"
 #include "model/TextObject.h"
 #include "view/BoardView.h"
-#include "view/Drawing.h"
 
 namespace {
 
@@ -119,19 +118,16 @@ void Disassemble(BoardObject& component)
     DeleteObject(component);
 }
 
-// The objects are erased (unless the caller repaints the whole view right after, which
-// leaves the same pixels); then they are taken off the board by their places in its list,
-// in one pass.
+// The objects are erased as their places are found (unless the caller repaints the whole
+// view right after, which leaves the same pixels); then they are taken off the board by
+// their places in its list, in one pass.
 void DeleteBlock(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2, bool eraseEach)
 {
     if (!Board) return;
-    std::vector<std::size_t> places = Board->PlacesInside(x1, y1, x2, y2);
-    if (places.empty()) return;
-    if (eraseEach) {
-        const FigureBatch batch(CurrentView);
-        for (BoardObject* object : Board->ObjectsInside(x1, y1, x2, y2)) object->Erase();
-    }
-    Record(RemovedFromBoard::Taking(*Board, std::move(places)));
+    ObjectList::BeforeEach erase;
+    if (eraseEach) erase = [](BoardObject& object) { object.Erase(); };
+    std::vector<std::size_t> places = Board->PlacesInside(x1, y1, x2, y2, erase);
+    if (!places.empty()) Record(RemovedFromBoard::Taking(*Board, std::move(places)));
 }
 
 void MoveBlock(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2, std::int16_t dx, std::int16_t dy)

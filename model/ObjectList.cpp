@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "model/Layers.h"
@@ -364,7 +365,8 @@ bool SelectedBy(const BoardObject& object, const BoardBox& rectangle)
 // Runs are taken from the end of the list's front at the start (index by index, from the
 // front run down), so runs that copies add meanwhile lie beyond them; within a run the
 // objects are counted from the first one seen at the start, so copies put in front of it
-// are not met either. The next object is taken before acting.
+// are not met either. The next object is taken before acting. An action that takes a
+// place as well is told how many objects came before the object at the start.
 template <typename Action>
 BoardObject* ObjectList::ForEachInside(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2,
                                        bool reshapes, Action act)
@@ -372,15 +374,22 @@ BoardObject* ObjectList::ForEachInside(std::int16_t x1, std::int16_t y1, std::in
     const BoardBox rectangle = NormalisedBox(x1, y1, x2, y2);
     const FigureBatch batch(CurrentView);
     BoardObject* last = nullptr;
+    std::size_t passed = 0;  // the objects of the runs before this one
     for (std::size_t index = runs_.size(); index-- > 0;) {
         const Run run = runs_[index];
+        const std::size_t start = passed;
+        passed += run.count;
         if (run.count == 0 || !Meet(run.reach, rectangle)) continue;
         bool acted = false;
         BoardObject* object = run.first;
-        for (std::uint32_t left = run.count; left > 0; --left) {
+        for (std::uint32_t at = 0; at < run.count; ++at) {
             BoardObject* next = object->next_.get();
             if (SelectedBy(*object, rectangle)) {
-                act(*object);
+                if constexpr (std::is_invocable_v<Action, BoardObject&, std::size_t>) {
+                    act(*object, start + at);
+                } else {
+                    act(*object);
+                }
                 last = object;
                 acted = true;
             }
@@ -439,19 +448,14 @@ std::vector<BoardObject*> ObjectList::ObjectsInside(std::int16_t x1, std::int16_
     return inside;
 }
 
-std::vector<std::size_t> ObjectList::PlacesInside(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2)
+std::vector<std::size_t> ObjectList::PlacesInside(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2,
+                                                  const BeforeEach& each)
 {
-    const BoardBox rectangle = NormalisedBox(x1, y1, x2, y2);
     std::vector<std::size_t> places;
-    std::size_t start = 0;  // the place of the run's first object
-    for (std::size_t index = runs_.size(); index-- > 0; start += runs_[index].count) {
-        const Run& run = runs_[index];
-        if (run.count == 0 || !Meet(run.reach, rectangle)) continue;
-        const BoardObject* object = run.first;
-        for (std::uint32_t at = 0; at < run.count; ++at, object = object->next_.get()) {
-            if (SelectedBy(*object, rectangle)) places.push_back(start + at);
-        }
-    }
+    ForEachInside(x1, y1, x2, y2, false, [&places, &each](BoardObject& object, std::size_t place) {
+        if (each) each(object);
+        places.push_back(place);
+    });
     return places;
 }
 

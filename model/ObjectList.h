@@ -122,8 +122,10 @@ public:
     // The objects a rectangle operation would act on now, in list order (front first).
     std::vector<BoardObject*> ObjectsInside(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2);
     // Their places: how many objects come before each, rising. A run the rectangle cannot
-    // meet is counted without visiting its objects.
-    std::vector<std::size_t> PlacesInside(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2);
+    // meet is counted without visiting its objects. `each` (when given) is called with
+    // each object in the same walk.
+    std::vector<std::size_t> PlacesInside(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2,
+                                          const BeforeEach& each = {});
     // Takes the objects at these places (rising; places past the end are ignored) out of the
     // list and hands them over in list order. Runs before a place are stepped over by their
     // counts, and the walk ends at the last place.
@@ -210,8 +212,8 @@ private:
     // Halves a run that grew past the longest a run may be.
     void SplitIfLong(std::size_t run);
 
-    // Calls act(object) on every selected object of the rectangle, run by run, and
-    // measures each run again afterwards when `reshapes`. Objects put in front of the list
+    // Calls act(object), or act(object, place), on every selected object of the rectangle,
+    // run by run, and measures each run again afterwards when `reshapes`. Objects put in front of the list
     // meanwhile (copies) are not met.
     template <typename Action>
     BoardObject* ForEachInside(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2, bool reshapes,

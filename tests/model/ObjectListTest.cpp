@@ -40,7 +40,8 @@ TEST_F(Lists, WritesNewestFirst)
 // 32: places at the ends of runs, in the middle and past the end. What is taken comes in
 // list order, the rest keeps its order, and the index stays right. PlacesInside gives the
 // places of the pins a rectangle holds: x from 40 to 72 holds the boxes (x +- 10) of the
-// pins at x = 50 to 62, at places 50 down to 38.
+// pins at x = 50 to 62, at places 50 down to 38; x from 0 to 30 holds the pins at x = 10
+// to 20, at places 90 down to 80, after runs the rectangle cannot meet (x = 100 to 65).
 TEST_F(Lists, TakeAtTakesTheObjectsAtTheirPlacesAcrossRuns)
 {
     struct Case {
@@ -73,6 +74,7 @@ TEST_F(Lists, TakeAtTakesTheObjectsAtTheirPlacesAcrossRuns)
     ObjectList list;
     for (std::int16_t x = 1; x <= 100; ++x) list.Add(Pin(x, 0));
     EXPECT_EQ(list.PlacesInside(40, -20, 72, 20), (std::vector<std::size_t>{38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50}));
+    EXPECT_EQ(list.PlacesInside(0, -20, 30, 20), (std::vector<std::size_t>{80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90}));
 }
 
 TEST_F(Lists, RemoveHandsBackTheObjectOrNothing)
