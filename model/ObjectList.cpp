@@ -254,13 +254,20 @@ struct PassBuckets {
 };
 
 // The objects of a pass lie scattered over memory: each is asked for well before it is
-// drawn, so that the waits for memory overlap instead of coming one after another.
+// drawn, so that the waits for memory overlap instead of coming one after another. Both
+// ends of its first 32 bytes are asked for: objects lie on 16-byte boundaries, so one in
+// four small objects runs on into the next cache line, and its figure is read from there.
 void DrawEach(const std::vector<BoardObject*>& objects)
 {
     constexpr std::size_t kAhead = 16;
+    constexpr std::size_t kSmallObject = 32;
     const std::size_t count = objects.size();
     for (std::size_t index = 0; index < count; ++index) {
-        if (index + kAhead < count) __builtin_prefetch(objects[index + kAhead]);
+        if (index + kAhead < count) {
+            const char* ahead = reinterpret_cast<const char*>(objects[index + kAhead]);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + kSmallObject - 1);
+        }
         objects[index]->Draw();
     }
 }
