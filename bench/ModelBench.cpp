@@ -61,7 +61,7 @@ BENCHMARK(BM_DrawAllDenseBoard)->Unit(benchmark::kMillisecond);
 
 // Memory in use grows by this much per object added to a list: the object with its link,
 // its share of the list's index (the runs), and the allocator's overhead: the heap in use
-// and the object pool's blocks begun. The objects lie spread over the board, as the index
+// (its mapped pieces too) and the object pool's blocks begun. The objects lie spread over the board, as the index
 // meets them. They are made in a thread of their own: objects come from per-thread pools,
 // and a fresh thread's pool holds nothing that earlier benchmarks freed, so every object
 // made here takes new memory.
@@ -72,8 +72,10 @@ void BytesPerObject(benchmark::State& state, MakeObject make)
     double bytes = 0;
     for (auto _ : state) {
         std::thread([&] {
-            const auto inUse = [] { const auto heap = mallinfo2();
-                return heap.uordblks + heap.hblkhd + object_pool::BytesInBlocks(); };
+            const auto inUse = [] {
+                const auto heap = mallinfo2();
+                return heap.uordblks + heap.hblkhd + object_pool::BytesInBlocks();
+            };
             const auto before = inUse();
             auto list = std::make_unique<ObjectList>();
             for (int i = 0; i < kObjects; ++i) {
