@@ -448,13 +448,6 @@ std::optional<BoardBox> ObjectList::RotateInside(std::int16_t x1, std::int16_t y
     return turned;
 }
 
-std::vector<BoardObject*> ObjectList::ObjectsInside(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2)
-{
-    std::vector<BoardObject*> inside;
-    ForEachInside(x1, y1, x2, y2, false, [&inside](BoardObject& object) { inside.push_back(&object); });
-    return inside;
-}
-
 std::vector<std::size_t> ObjectList::PlacesInside(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2,
                                                   const BeforeEach& each)
 {

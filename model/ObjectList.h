@@ -111,7 +111,8 @@ public:
     BoardObject* CopyInside(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2, std::int16_t dx,
                             std::int16_t dy);
     // Moving and turning call `before` (when given) with each object just before they act
-    // on it, in list order: a record of the change is made in the same walk.
+    // on it, in list order: a record of the change is made in the same walk. (PlacesInside
+    // takes such a hook as well.)
     using BeforeEach = std::function<void(BoardObject&)>;
     BoardObject* MoveInside(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2, std::int16_t dx,
                             std::int16_t dy, const BeforeEach& before = {});
@@ -119,11 +120,9 @@ public:
     // when it turned nothing.
     std::optional<BoardBox> RotateInside(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2,
                                          std::int16_t a, std::int16_t b, const BeforeEach& before = {});
-    // The objects a rectangle operation would act on now, in list order (front first).
-    std::vector<BoardObject*> ObjectsInside(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2);
-    // Their places: how many objects come before each, rising. A run the rectangle cannot
-    // meet is counted without visiting its objects. `each` (when given) is called with
-    // each object in the same walk.
+    // The places of the objects a rectangle operation would act on now: how many objects
+    // come before each, rising. A run the rectangle cannot meet is counted without visiting
+    // its objects. `each` (when given) is called with each object in the same walk.
     std::vector<std::size_t> PlacesInside(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2,
                                           const BeforeEach& each = {});
     // Takes the objects at these places (rising; places past the end are ignored) out of the
@@ -213,8 +212,8 @@ private:
     void SplitIfLong(std::size_t run);
 
     // Calls act(object), or act(object, place), on every selected object of the rectangle,
-    // run by run, and measures each run again afterwards when `reshapes`. Objects put in front of the list
-    // meanwhile (copies) are not met.
+    // run by run, and measures each run again afterwards when `reshapes`. Objects put in
+    // front of the list meanwhile (copies) are not met.
     template <typename Action>
     BoardObject* ForEachInside(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2, bool reshapes,
                                Action act);
