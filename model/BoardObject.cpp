@@ -80,10 +80,6 @@ BoardObject* BoardObject::EditAt(std::int16_t, std::int16_t)
     return nullptr;
 }
 
-void BoardObject::LowerLeft(std::int16_t&, std::int16_t&) const {}
-
-void BoardObject::UpperRight(std::int16_t&, std::int16_t&) const {}
-
 void BoardObject::SetLayer(std::int16_t layer)
 {
     layer_ = layer;
@@ -108,10 +104,7 @@ void BoardObject::DrawFigure(ObjectColour) {}
 
 BoardBox BoardObject::Bounds() const
 {
-    BoardBox box{0, 0, 0, 0};
-    LowerLeft(box.left, box.bottom);
-    UpperRight(box.right, box.top);
-    return box;
+    return {0, 0, 0, 0};
 }
 
 BoardBox BoardObject::Reach() const

@@ -60,9 +60,9 @@ public:
     virtual BoardObject* SelectAt(std::int16_t x, std::int16_t y);
     // Selection followed by an edit; only texts edit, components ask their members.
     virtual BoardObject* EditAt(std::int16_t x, std::int16_t y);
-    // The corners of the bounding box; the base leaves the outputs untouched.
-    virtual void LowerLeft(std::int16_t& x, std::int16_t& y) const;
-    virtual void UpperRight(std::int16_t& x, std::int16_t& y) const;
+    // The corners of the bounding box (Bounds).
+    void LowerLeft(std::int16_t& x, std::int16_t& y) const { Bounds().LowerLeft(x, y); }
+    void UpperRight(std::int16_t& x, std::int16_t& y) const { Bounds().UpperRight(x, y); }
     virtual void SetLayer(std::int16_t layer);
     // A quarter turn: every point (x, y) becomes (-y - a, x - b).
     virtual void Rotate(std::int16_t a, std::int16_t b);
@@ -77,8 +77,8 @@ public:
     virtual ObjectList* Members();
     ObjectKind Kind() const { return kind_; }
 
-    // Both corners of the box as LowerLeft and UpperRight report them (in one call: a
-    // rectangle asks every object it meets).
+    // The bounding box, both corners in one call (a rectangle asks every object it meets);
+    // each kind gives its own. The base has none: (0, 0) twice.
     virtual BoardBox Bounds() const;
     // A box that holds the object's box, every point it can be selected at, and every board
     // point its figure can cover on any view (pens, pads, strokes beyond the box), give or

@@ -87,23 +87,12 @@ BoardObject* ComplexObject::EditAt(std::int16_t x, std::int16_t y)
 
 // The box starts from (32767, 32767) for the lower-left corner and from (0, 0) for the
 // upper-right one, so a component whose members all lie below or left of the origin
-// reports (0, 0) there. Every kind of object gives both corners of its box, so the members'
-// boxes give what their corners would.
+// reports (0, 0) there.
 BoardBox ComplexObject::Bounds() const
 {
     BoardBox box{32767, 32767, 0, 0};
     for (const BoardObject& member : members_) box = box.Union(member.Bounds());
     return box;
-}
-
-void ComplexObject::LowerLeft(std::int16_t& x, std::int16_t& y) const
-{
-    Bounds().LowerLeft(x, y);
-}
-
-void ComplexObject::UpperRight(std::int16_t& x, std::int16_t& y) const
-{
-    Bounds().UpperRight(x, y);
 }
 
 // Read off the member list's runs rather than the members, so that it costs no walk of a

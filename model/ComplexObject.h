@@ -28,11 +28,9 @@ public:
     // outside its box or the user declines, offers the members under the point instead.
     BoardObject* SelectAt(std::int16_t x, std::int16_t y) override;
     BoardObject* EditAt(std::int16_t x, std::int16_t y) override;
-    // The smallest corners of the members, starting from (32767, 32767).
-    void LowerLeft(std::int16_t& x, std::int16_t& y) const override;
-    // The largest corners of the members, starting from (0, 0): a component that lies wholly
-    // left of or below the origin reports (0, 0).
-    void UpperRight(std::int16_t& x, std::int16_t& y) const override;
+    // The smallest corners of the members, starting from (32767, 32767), and the largest,
+    // starting from (0, 0): a component that lies wholly left of or below the origin
+    // reports (0, 0) as its upper-right corner.
     BoardBox Bounds() const override;
     // The box and the members' reaches.
     BoardBox Reach() const override;

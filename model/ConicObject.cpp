@@ -30,14 +30,7 @@ std::uint8_t ConicObject::Passes() const
     return 0;
 }
 
-void ConicObject::LowerLeft(std::int16_t& x, std::int16_t& y) const
+BoardBox ConicObject::Bounds() const
 {
-    x = Wrap(x_ - radius_);
-    y = Wrap(y_ - radius_);
-}
-
-void ConicObject::UpperRight(std::int16_t& x, std::int16_t& y) const
-{
-    x = Wrap(x_ + radius_);
-    y = Wrap(y_ + radius_);
+    return {Wrap(x_ - radius_), Wrap(y_ - radius_), Wrap(x_ + radius_), Wrap(y_ + radius_)};
 }

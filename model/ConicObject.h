@@ -13,8 +13,7 @@ public:
     void MoveBy(std::int16_t dx, std::int16_t dy) override;
     void Write(BoardSink& file) const override;
     BoardObject* SelectAt(std::int16_t x, std::int16_t y) override;
-    void LowerLeft(std::int16_t& x, std::int16_t& y) const override;
-    void UpperRight(std::int16_t& x, std::int16_t& y) const override;
+    BoardBox Bounds() const override;
     // Never drawn.
     std::uint8_t Passes() const override;
 

@@ -47,24 +47,10 @@ void PinObject::Write(BoardSink& file) const
     WriteFormatted(file, "}\n");
 }
 
-void PinObject::LowerLeft(std::int16_t& x, std::int16_t& y) const
-{
-    x = Wrap(x_ - outerDiameter_);
-    y = Wrap(y_ - secondDiameter_);
-}
-
-void PinObject::UpperRight(std::int16_t& x, std::int16_t& y) const
-{
-    x = Wrap(x_ + outerDiameter_);
-    y = Wrap(y_ + secondDiameter_);
-}
-
 BoardBox PinObject::Bounds() const
 {
-    BoardBox box{0, 0, 0, 0};
-    PinObject::LowerLeft(box.left, box.bottom);
-    PinObject::UpperRight(box.right, box.top);
-    return box;
+    return {Wrap(x_ - outerDiameter_), Wrap(y_ - secondDiameter_), Wrap(x_ + outerDiameter_),
+            Wrap(y_ + secondDiameter_)};
 }
 
 BoardBox PinObject::Reach() const

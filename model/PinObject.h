@@ -18,8 +18,6 @@ public:
     void MoveBy(std::int16_t dx, std::int16_t dy) override;
     void CopyBy(std::int16_t dx, std::int16_t dy) override;
     void Write(BoardSink& file) const override;
-    void LowerLeft(std::int16_t& x, std::int16_t& y) const override;
-    void UpperRight(std::int16_t& x, std::int16_t& y) const override;
     BoardBox Bounds() const override;
     // Round the centre, as far as the largest diameter or a marker's arms reach: the disc
     // and its hole are drawn with the outer and inner diameters whatever the second is.

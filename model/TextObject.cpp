@@ -56,16 +56,6 @@ BoardObject* TextObject::EditAt(std::int16_t x, std::int16_t y)
     return this;
 }
 
-void TextObject::LowerLeft(std::int16_t& x, std::int16_t& y) const
-{
-    TextBox().LowerLeft(x, y);
-}
-
-void TextObject::UpperRight(std::int16_t& x, std::int16_t& y) const
-{
-    TextBox().UpperRight(x, y);
-}
-
 BoardBox TextObject::Bounds() const
 {
     return TextBox();

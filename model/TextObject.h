@@ -28,8 +28,6 @@ public:
     // Offers the text, then runs the text editor on it; returns the text when the user took
     // it, also when the edit was declined.
     BoardObject* EditAt(std::int16_t x, std::int16_t y) override;
-    void LowerLeft(std::int16_t& x, std::int16_t& y) const override;
-    void UpperRight(std::int16_t& x, std::int16_t& y) const override;
     BoardBox Bounds() const override;
     // A square round the anchor, in every direction as far as the run of the text and the
     // furthest stroke of the font can go.

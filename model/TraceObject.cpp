@@ -40,16 +40,6 @@ void TraceObject::Write(BoardSink& file) const
     WriteFormatted(file, "}\n");
 }
 
-void TraceObject::LowerLeft(std::int16_t& x, std::int16_t& y) const
-{
-    ends_.Box().LowerLeft(x, y);
-}
-
-void TraceObject::UpperRight(std::int16_t& x, std::int16_t& y) const
-{
-    ends_.Box().UpperRight(x, y);
-}
-
 BoardBox TraceObject::Bounds() const
 {
     return ends_.Box();

@@ -14,8 +14,6 @@ public:
     void CopyBy(std::int16_t dx, std::int16_t dy) override;
     void Write(BoardSink& file) const override;
     // The box spans the two end points; the width plays no part.
-    void LowerLeft(std::int16_t& x, std::int16_t& y) const override;
-    void UpperRight(std::int16_t& x, std::int16_t& y) const override;
     BoardBox Bounds() const override;
     // The box and half the width around it: the band's round ends and sides.
     BoardBox Reach() const override;

@@ -32,16 +32,6 @@ void VectorObject::Write(BoardSink& file) const
 }
 
 // The box is the hit rectangle: a slanted line is hit anywhere in the rectangle it spans.
-void VectorObject::LowerLeft(std::int16_t& x, std::int16_t& y) const
-{
-    ends_.Box().LowerLeft(x, y);
-}
-
-void VectorObject::UpperRight(std::int16_t& x, std::int16_t& y) const
-{
-    ends_.Box().UpperRight(x, y);
-}
-
 BoardBox VectorObject::Bounds() const
 {
     return ends_.Box();

@@ -11,8 +11,6 @@ public:
     void MoveBy(std::int16_t dx, std::int16_t dy) override;
     void CopyBy(std::int16_t dx, std::int16_t dy) override;
     void Write(BoardSink& file) const override;
-    void LowerLeft(std::int16_t& x, std::int16_t& y) const override;
-    void UpperRight(std::int16_t& x, std::int16_t& y) const override;
     BoardBox Bounds() const override;
     void Rotate(std::int16_t a, std::int16_t b) override;
 
