@@ -304,6 +304,46 @@ bool AngleWithin(Point offset, int startAngle, int endAngle)
     return (angle >= from && angle <= to) || (angle + 360.0 >= from && angle + 360.0 <= to);
 }
 
+// Each row's half width of a filled ellipse, from the centre row down (the rows above mirror
+// them): the boundary's furthest point in the row, -1 for a row it has no point in.
+void FillHalfWidths(int rx, int ry, std::vector<int>& halfWidth)
+{
+    thread_local std::vector<Point> quadrant;
+    thread_local std::vector<Point> scratch;
+    QuadrantBoundary(rx, ry, quadrant, scratch);
+    halfWidth.assign(static_cast<std::size_t>(ry) + 1, -1);
+    for (const Point& p : quadrant) halfWidth[p.y] = std::max(halfWidth[p.y], p.x);
+}
+
+// Filled ellipses whose box fits a mask row (63 pixels) are drawn from a mask, worked out
+// the first time the radii are drawn and kept: a board's pads come in a few sizes, drawn
+// over and over.
+constexpr int kKeptRadius = 31;
+constexpr int kKeptRadii = kKeptRadius + 1;
+
+// The kept mask of a filled ellipse, good until the next one is kept.
+const std::uint64_t* FilledEllipseRows(int rx, int ry)
+{
+    thread_local std::vector<std::int32_t> start(kKeptRadii * kKeptRadii, -1);
+    thread_local std::vector<std::uint64_t> rows;
+    std::int32_t& first = start[static_cast<std::size_t>(rx * kKeptRadii + ry)];
+    if (first < 0) {
+        thread_local std::vector<int> halfWidth;
+        FillHalfWidths(rx, ry, halfWidth);
+        first = static_cast<std::int32_t>(rows.size());
+        rows.resize(rows.size() + 2 * static_cast<std::size_t>(ry) + 1, 0);
+        std::uint64_t* mask = rows.data() + first + ry;
+        for (int row = 0; row <= ry; ++row) {
+            const int half = halfWidth[static_cast<std::size_t>(row)];
+            if (half < 0) continue;
+            const std::uint64_t span = ((std::uint64_t{1} << (2 * half + 1)) - 1) << (rx - half);
+            mask[row] = span;
+            mask[-row] = span;
+        }
+    }
+    return rows.data() + first;
+}
+
 }  // namespace
 
 void Painter::Ellipse(int cx, int cy, int startAngle, int endAngle, int radiusX, int radiusY,
@@ -314,14 +354,15 @@ void Painter::Ellipse(int cx, int cy, int startAngle, int endAngle, int radiusX,
     radiusY = std::abs(radiusY);
     const Rect box{cx - radiusX, cy - radiusY, cx + radiusX, cy + radiusY};
     if (!box.Overlaps(clip_)) return;
-    thread_local std::vector<Point> quadrant;
-    thread_local std::vector<Point> scratch;
-    QuadrantBoundary(radiusX, radiusY, quadrant, scratch);
     if (fill) {
         // Each row is filled once, between its boundary points, which mirror each other.
+        // The rows do not overlap, so a mask gives the same pixels in either mode.
+        if (radiusX <= kKeptRadius && radiusY <= kKeptRadius) {
+            Mask(box, FilledEllipseRows(radiusX, radiusY), colour);
+            return;
+        }
         thread_local std::vector<int> halfWidth;
-        halfWidth.assign(static_cast<std::size_t>(radiusY) + 1, -1);
-        for (const Point& p : quadrant) halfWidth[p.y] = std::max(halfWidth[p.y], p.x);
+        FillHalfWidths(radiusX, radiusY, halfWidth);
         for (int row = 0; row <= radiusY; ++row) {
             const int half = halfWidth[row];
             if (half < 0) continue;
@@ -330,6 +371,9 @@ void Painter::Ellipse(int cx, int cy, int startAngle, int endAngle, int radiusX,
         }
         return;
     }
+    thread_local std::vector<Point> quadrant;
+    thread_local std::vector<Point> scratch;
+    QuadrantBoundary(radiusX, radiusY, quadrant, scratch);
     WholeBoundary(quadrant, scratch);
     for (const Point& p : scratch) {
         if (AngleWithin(p, startAngle, endAngle)) Plot(cx + p.x, cy + p.y, colour);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "kit/Painter.h"
@@ -120,6 +122,54 @@ TEST(Painter, FilledCircleIsSymmetricAndSpansItsDiameter)
     EXPECT_EQ(screen.Get(10, 3), 0);
     for (int y = 0; y < 21; ++y)
         for (int x = 0; x < 21; ++x) EXPECT_EQ(screen.Get(x, y), screen.Get(20 - x, 20 - y));
+}
+
+// A filled ellipse covers, in each row, the span between the leftmost and rightmost pixels
+// of its outline in that row. Radii run past the largest drawn from a kept mask (31), the
+// centres lie inside the clip and across each of its edges, over a patterned screen, in copy
+// and exclusive-or mode.
+TEST(Painter, FilledEllipseRowsSpanTheirOutline)
+{
+    const Rect clip{8, 6, 111, 93};
+    const int centres[][2] = {{60, 50}, {10, 50}, {109, 50}, {60, 8}, {60, 91}, {9, 7}};
+    for (const DrawMode mode : {DrawMode::Copy, DrawMode::Xor}) {
+        for (int rx = 0; rx <= 34; rx += (rx < 6 ? 1 : 7)) {
+            for (int ry = 0; ry <= 34; ry += (ry < 6 ? 1 : 5)) {
+                for (const auto& centre : centres) {
+                    // The outline, drawn whole on a larger screen, 40 pixels right and down.
+                    Screen outline(200, 180);
+                    Painter(outline).Ellipse(centre[0] + 40, centre[1] + 40, 0, 360, rx, ry, White, false);
+                    Screen filled(120, 100);
+                    for (int y = 0; y < 100; ++y)
+                        for (int x = 0; x < 120; ++x) filled.Set(x, y, static_cast<std::uint8_t>((x ^ y) & 7));
+                    Screen expected = filled;
+                    Painter painter(filled, clip);
+                    painter.SetMode(mode);
+                    painter.Ellipse(centre[0], centre[1], 0, 360, rx, ry, LightRed, true);
+                    for (int y = clip.top; y <= clip.bottom; ++y) {
+                        int left = 200;
+                        int right = -100;
+                        for (int x = -40; x < 160; ++x) {
+                            if (outline.Get(x + 40, y + 40) == 0) continue;
+                            left = std::min(left, x);
+                            right = std::max(right, x);
+                        }
+                        for (int x = std::max(left, clip.left); x <= std::min(right, clip.right); ++x) {
+                            const auto old = expected.Get(x, y);
+                            expected.Set(x, y, mode == DrawMode::Xor ? static_cast<std::uint8_t>(old ^ LightRed) : std::uint8_t{LightRed});
+                        }
+                    }
+                    for (int y = 0; y < 100; ++y) {
+                        for (int x = 0; x < 120; ++x) {
+                            ASSERT_EQ(filled.Get(x, y), expected.Get(x, y))
+                                << "radii " << rx << "," << ry << " centre " << centre[0] << "," << centre[1]
+                                << " pixel " << x << "," << y << (mode == DrawMode::Xor ? " xor" : " copy");
+                        }
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST(Painter, TextSkipsTheHotkeyMarkAndUnderlinesItsLetter)
