@@ -106,6 +106,15 @@ kit::Point TurnAbout(kit::Point anchor, kit::Point point, int direction)
     }
 }
 
+bool DrawsAnyStroke(const StrokeFontReader& font, unsigned char character)
+{
+    bool draws = false;
+    font.ForEachStroke(character, [&](StrokeFontReader::Pen action, int, int) {
+        draws = draws || action == StrokeFontReader::Pen::Draw;
+    });
+    return draws;
+}
+
 // Whether the segment's pixel length is below the band's width 2h: then brushing it with
 // the circle's boundary leaves a hole.
 bool ShorterThanWide(kit::Point from, kit::Point to, int h)
@@ -368,8 +377,17 @@ void DrawTextInFont(const StrokeFontReader& font, BoardView* view, std::int16_t 
     kit::Painter& painter = tools.Painter();
     const std::uint8_t screenColour = ScreenColourOf(colour);
 
+    // Below the capital height every stroke collapses onto its character's origin; in copy
+    // mode the strokes' one pixel is then written once, not once a stroke.
+    const bool collapsed = scale == 0 && painter.Mode() == kit::DrawMode::Copy;
     kit::Point origin = anchor;
-    for (const char* character = text; *character; ++character) {
+    for (const char* character = text; *character; ++character, origin.x += advance) {
+        if (collapsed) {
+            if (!DrawsAnyStroke(font, static_cast<unsigned char>(*character))) continue;
+            const kit::Point at = TurnAbout(anchor, origin, direction);
+            painter.Line(at.x, at.y, at.x, at.y, screenColour);
+            continue;
+        }
         kit::Point pen = origin;
         font.ForEachStroke(static_cast<unsigned char>(*character), [&](StrokeFontReader::Pen action, int dx, int dy) {
             const kit::Point next{origin.x + dx * scale, origin.y - dy * scale};
@@ -380,7 +398,6 @@ void DrawTextInFont(const StrokeFontReader& font, BoardView* view, std::int16_t 
             }
             pen = next;
         });
-        origin.x += advance;
     }
 }
 

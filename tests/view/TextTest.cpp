@@ -124,6 +124,8 @@ TEST_F(TextTest, CharactersAdvanceBySizePixelsAndUnknownOnesDrawNothing)
 TEST_F(TextTest, BelowTheCapitalHeightEveryStrokeCollapsesOntoItsOrigin)
 {
     EXPECT_EQ(Draw("LL/", 5), (PixelSet{{30, 30}, {35, 30}, {40, 30}}));  // k = 0, s = 5
+    // A character without strokes leaves its place empty; the origins turn with the text.
+    EXPECT_EQ(Draw("L /", 5, 1), (PixelSet{{30, 30}, {30, 20}}));
 }
 
 TEST_F(TextTest, OtherDirectionsTurnTheTextAboutTheAnchor)
