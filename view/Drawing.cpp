@@ -106,13 +106,10 @@ kit::Point TurnAbout(kit::Point anchor, kit::Point point, int direction)
     }
 }
 
-bool DrawsAnyStroke(const StrokeFontReader& font, unsigned char character)
+const StrokeFontReader& ProgramFont()
 {
-    bool draws = false;
-    font.ForEachStroke(character, [&](StrokeFontReader::Pen action, int, int) {
-        draws = draws || action == StrokeFontReader::Pen::Draw;
-    });
-    return draws;
+    static const StrokeFontReader font(StrokeFontData(), StrokeFontSize());
+    return font;
 }
 
 // Whether the segment's pixel length is below the band's width 2h: then brushing it with
@@ -383,7 +380,7 @@ void DrawTextInFont(const StrokeFontReader& font, BoardView* view, std::int16_t 
     kit::Point origin = anchor;
     for (const char* character = text; *character; ++character, origin.x += advance) {
         if (collapsed) {
-            if (!DrawsAnyStroke(font, static_cast<unsigned char>(*character))) continue;
+            if (!font.Draws(static_cast<unsigned char>(*character))) continue;
             const kit::Point at = TurnAbout(anchor, origin, direction);
             painter.Line(at.x, at.y, at.x, at.y, screenColour);
             continue;
@@ -403,8 +400,8 @@ void DrawTextInFont(const StrokeFontReader& font, BoardView* view, std::int16_t 
 
 int StrokeReach(int size)
 {
-    static const StrokeFontReader font(StrokeFontData(), StrokeFontSize());
-    static const int furthest = [] {
+    const StrokeFontReader& font = ProgramFont();
+    static const int furthest = [&font] {
         int most = 0;
         for (int character = 0; character < 256; ++character) {
             font.ForEachStroke(static_cast<unsigned char>(character), [&](StrokeFontReader::Pen, int dx, int dy) {
@@ -421,6 +418,5 @@ int StrokeReach(int size)
 void DrawText(BoardView* view, std::int16_t x, std::int16_t y, const char* text, std::int16_t size,
               std::int16_t direction, ObjectColour colour, int exclusiveOr)
 {
-    const StrokeFontReader font(StrokeFontData(), StrokeFontSize());
-    DrawTextInFont(font, view, x, y, text, size, direction, colour, exclusiveOr);
+    DrawTextInFont(ProgramFont(), view, x, y, text, size, direction, colour, exclusiveOr);
 }

@@ -13,6 +13,11 @@ constexpr std::size_t kStrokeDataBase = 0x80;
 StrokeFontReader::StrokeFontReader(const std::uint8_t* data, std::size_t size)
     : data_(data), size_(data ? size : 0)
 {
+    for (int character = 0; character < 256; ++character) {
+        ForEachStroke(static_cast<unsigned char>(character), [&](Pen action, int, int) {
+            if (action == Pen::Draw) draws_[static_cast<std::size_t>(character)] = true;
+        });
+    }
 }
 
 bool StrokeFontReader::HasHeader() const

@@ -15,6 +15,7 @@
 // never a read past its end. Only characters 32 to 127 have strokes.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -26,6 +27,9 @@ public:
 
     // The capital height, or 0 when the block is too short to hold the header.
     int CapitalHeight() const;
+
+    // Whether any of the character's strokes draws; a character of moves alone leaves nothing.
+    bool Draws(unsigned char character) const { return draws_[character]; }
 
     // Calls visit(Pen, dx, dy) for each move and draw of the character, in order.
     template <class Visit>
@@ -59,4 +63,5 @@ private:
 
     const std::uint8_t* data_;
     std::size_t size_;
+    std::array<bool, 256> draws_{};
 };

@@ -10,8 +10,8 @@
 
 namespace {
 
-// A stroked font block in the classic layout with two glyphs: "L" (a corner) and "/" (a
-// 45-degree stroke); every other character of 32..127 has no strokes.
+// A stroked font block in the classic layout with three glyphs: "L" (a corner), "/" (a
+// 45-degree stroke) and "." (a move alone); every other character of 32..127 has no strokes.
 class TinyFont {
 public:
     static constexpr std::size_t kStrokeData = 0x160;
@@ -25,6 +25,7 @@ public:
         End();                                                   // offset 0: no strokes
         Glyph('L', {{Move, 0, 6}, {Draw, 0, 0}, {Draw, 4, 0}});
         Glyph('/', {{Move, 0, 0}, {Draw, 3, 3}, {Move, -1, -2}, {Draw, -1, -2}});
+        Glyph('.', {{Move, 1, 1}});  // moves only: nothing drawn
     }
 
     StrokeFontReader Reader() const { return {bytes_.data(), bytes_.size()}; }
@@ -126,6 +127,7 @@ TEST_F(TextTest, BelowTheCapitalHeightEveryStrokeCollapsesOntoItsOrigin)
     EXPECT_EQ(Draw("LL/", 5), (PixelSet{{30, 30}, {35, 30}, {40, 30}}));  // k = 0, s = 5
     // A character without strokes leaves its place empty; the origins turn with the text.
     EXPECT_EQ(Draw("L /", 5, 1), (PixelSet{{30, 30}, {30, 20}}));
+    EXPECT_EQ(Draw("L./", 5), (PixelSet{{30, 30}, {40, 30}}));
 }
 
 TEST_F(TextTest, OtherDirectionsTurnTheTextAboutTheAnchor)
