@@ -25,7 +25,10 @@ struct ShownArea {
     long long stretchDenominator = 1;
 
     // Whether an object of this reach may draw a pixel in the clip region.
-    bool Meets(const BoardBox& reach) const { return !reach.Within(unwrapped) || Meet(Stretched(reach), near); }
+    bool Meets(const BoardBox& reach) const
+    {
+        return !reach.Within(unwrapped) || Meet(stretchNumerator == 0 ? reach : Stretched(reach), near);
+    }
     // Whether every object within this reach may, so that none need be asked.
     bool Shows(const BoardBox& reach) const { return Stretched(reach).Within(near); }
 

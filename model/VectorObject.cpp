@@ -37,6 +37,11 @@ BoardBox VectorObject::Bounds() const
     return ends_.Box();
 }
 
+BoardBox VectorObject::Reach() const
+{
+    return Grown(ends_.Box(), 0);
+}
+
 void VectorObject::Rotate(std::int16_t a, std::int16_t b)
 {
     ends_.Rotate(a, b);

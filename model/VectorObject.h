@@ -12,6 +12,8 @@ public:
     void CopyBy(std::int16_t dx, std::int16_t dy) override;
     void Write(BoardSink& file) const override;
     BoardBox Bounds() const override;
+    // The box itself: a vector is drawn one pixel wide.
+    BoardBox Reach() const override;
     void Rotate(std::int16_t a, std::int16_t b) override;
 
     const Segment& Ends() const { return ends_; }

@@ -65,10 +65,20 @@ private:
     std::optional<kit::Painter> ownPainter_;
 };
 
-// The band's brush: the offsets of the walk for the half width, kept for the next band of
-// the same width (most traces of a board share a few widths).
+// The band's brush: the offsets of the walk for the half width. Those of the smaller half
+// widths, which traces of every width come to as a view shows more of the board, are kept
+// each once worked out; a larger one is kept for the next band of the same width (most
+// traces of a board share a few widths).
+constexpr int kKeptBrushes = 16;
+
 const std::vector<kit::Point>& BrushOffsets(int h)
 {
+    if (h >= 0 && h < kKeptBrushes) {
+        thread_local std::array<std::optional<std::vector<kit::Point>>, kKeptBrushes> brushes;
+        std::optional<std::vector<kit::Point>>& brush = brushes[static_cast<std::size_t>(h)];
+        if (!brush) brush = MidpointWalk(h, h);
+        return *brush;
+    }
     thread_local int walked = -1;
     thread_local std::vector<kit::Point> offsets;
     if (h != walked) {
