@@ -100,4 +100,30 @@ TEST_F(MappingTest, ViewsWithoutExtentOrRegionMapNothing)
     EXPECT_FALSE(MapToBoard(view, 100, 100).has_value());
 }
 
+// The mapping worked out once for a whole drawing gives the same pixels and lengths as the
+// plain mapping above, for every 16-bit difference from the origin, through extents from 1
+// to the largest and regions from a pixel wide to the widest a mapping takes.
+TEST(ViewMappingTest, AgreesWithThePlainMappingEverywhere)
+{
+    kit::Screen surface{1, 1};
+    const kit::Rect regions[] = {{0, 0, 1, 1}, {20, 10, 620, 410}, {0, 0, 639, 479}, {-5, 3, 65530, 65538}};
+    const std::int16_t extents[] = {1, 2, 3, 7, 600, 4000, 12345, 32767};
+    for (const kit::Rect& region : regions) {
+        BoardView view{surface, region};
+        for (std::size_t index = 0; index < std::size(extents); ++index) {
+            view.extentX = extents[index];
+            view.extentY = extents[(index + 3) % std::size(extents)];
+            view.originX = -1234;
+            view.originY = 777;
+            const ViewMapping mapping(view);
+            for (int value = -32768; value <= 32767; ++value) {
+                const auto unit = static_cast<std::int16_t>(value);
+                ASSERT_EQ(mapping.ToScreen(unit, unit), MapToScreen(view, unit, unit))
+                    << "unit " << value << " extents " << view.extentX << "," << view.extentY;
+                ASSERT_EQ(mapping.Length(unit), ScaleLength(view, unit)) << "length " << value;
+            }
+        }
+    }
+}
+
 }  // namespace
