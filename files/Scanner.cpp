@@ -58,10 +58,15 @@ struct ScannerState {
     const char* pendingMessage = nullptr;
     bool charsEnded = false;  // the last NextChar found the end, not a 0xFF byte
     ScannerFailure failure = ScannerFailure::None;  // what ended the reading of this input
-    std::int16_t number = 0;
 };
 
 ScannerState scanner;
+
+}  // namespace
+
+std::int16_t scanner_values::lastNumber = 0;
+
+namespace {
 
 unsigned char Byte(const char* at) { return static_cast<unsigned char>(*at); }
 const char* BufferEnd() { return scanner.buffer + scanner.limit; }
@@ -233,7 +238,7 @@ bool TakeShortNumber(const char* start) {
     if (count >= 8 || kIsNumberByte[Byte(end)] || end == BufferEnd()) return false;
     if (*end == kCarriageReturn && end[1] != '\n') return false;
     const auto value16 = static_cast<std::uint16_t>(value);
-    scanner.number = static_cast<std::int16_t>(negative ? -value16 : value16);
+    scanner_values::lastNumber = static_cast<std::int16_t>(negative ? -value16 : value16);
     scanner.position = static_cast<int>(end - scanner.buffer);
     return true;
 }
@@ -297,7 +302,7 @@ Match ScanWithAutomaton(const char* start) {
         case kNotAccepting: return Fail("fatal flex scanner internal error");
         case kWhiteSpaceRule: continue;
         case kSingleCharacterRule: return CharacterToken(Byte(start));
-        case NUMBER: s.number = match.value; return NUMBER;
+        case NUMBER: scanner_values::lastNumber = match.value; return NUMBER;
         default: return match.rule;
         }
     }
@@ -311,7 +316,6 @@ void RestartScanner() { StartAfresh(); }
 
 ScannerFailure LastScannerFailure() { return scanner.failure; }
 
-std::int16_t ScannerNumber() { return scanner.number; }
 
 int NextToken() {
     ScannerState& s = scanner;

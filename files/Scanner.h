@@ -54,5 +54,9 @@ bool ScannerAtEnd();
 // stream.
 enum class ScannerFailure { None, TokenTooLong, ReadFailed, Internal };
 ScannerFailure LastScannerFailure();
-// The value of the last NUMBER token.
-std::int16_t ScannerNumber();
+// The value of the last NUMBER token, read in line: the reader asks for it after every
+// number.
+namespace scanner_values {
+extern std::int16_t lastNumber;
+}
+inline std::int16_t ScannerNumber() { return scanner_values::lastNumber; }
