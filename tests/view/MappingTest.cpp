@@ -102,11 +102,12 @@ TEST_F(MappingTest, ViewsWithoutExtentOrRegionMapNothing)
 
 // The mapping worked out once for a whole drawing gives the same pixels and lengths as the
 // plain mapping above, for every 16-bit difference from the origin, through extents from 1
-// to the largest and regions from a pixel wide to the widest a mapping takes.
+// to the largest and regions from a pixel to 32767 pixels wide (wider, a pixel of the
+// largest difference over an extent of 1 would pass the range of an int).
 TEST(ViewMappingTest, AgreesWithThePlainMappingEverywhere)
 {
     kit::Screen surface{1, 1};
-    const kit::Rect regions[] = {{0, 0, 1, 1}, {20, 10, 620, 410}, {0, 0, 639, 479}, {-5, 3, 65530, 65538}};
+    const kit::Rect regions[] = {{0, 0, 1, 1}, {20, 10, 620, 410}, {0, 0, 639, 479}, {-5, 3, 32762, 32770}};
     const std::int16_t extents[] = {1, 2, 3, 7, 600, 4000, 12345, 32767};
     for (const kit::Rect& region : regions) {
         BoardView view{surface, region};
