@@ -316,7 +316,6 @@ void RestartScanner() { StartAfresh(); }
 
 ScannerFailure LastScannerFailure() { return scanner.failure; }
 
-
 int NextToken() {
     ScannerState& s = scanner;
     const char* start = SkipWhiteSpace(s.buffer + s.position);

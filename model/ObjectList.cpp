@@ -309,7 +309,7 @@ void ObjectList::DrawAll()
 // The pool carves objects in the order they are read and a list runs from its newest object,
 // so the objects the walk meets next mostly lie below the one in hand: memory this far
 // below it is asked for ahead, since the walk itself waits on each object's link.
-constexpr std::ptrdiff_t kGatherAhead = 2048;
+constexpr std::uintptr_t kGatherAhead = 2048;
 
 void ObjectList::Gather(const ShownArea& area, std::uint8_t passes,
                         std::array<std::vector<BoardObject*>, 8>& objects) const
@@ -320,7 +320,8 @@ void ObjectList::Gather(const ShownArea& area, std::uint8_t passes,
         const bool wholeRunShown = area.Shows(run.reach);
         BoardObject* object = run.first;
         for (std::uint32_t left = run.count; left > 0; --left, object = object->next_.get()) {
-            __builtin_prefetch(reinterpret_cast<const char*>(object) - kGatherAhead);
+            // An address, not a pointer into another object: only asked for, never read.
+            __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(object) - kGatherAhead));
             const bool component = object->Kind() == ObjectKind::Complex;
             const unsigned drawnIn = (component ? object->Passes() : PassBit(object->Layer())) & passes;
             if (!drawnIn || (!wholeRunShown && !area.Meets(object->Reach()))) continue;
