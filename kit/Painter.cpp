@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kit/Font8x14.h"
+#include "kit/KeptMasks.h"
 #include "kit/LineWalk.h"
 
 namespace kit {
@@ -324,14 +325,12 @@ constexpr int kKeptRadii = kKeptRadius + 1;
 // The kept mask of a filled ellipse, good until the next one is kept.
 const std::uint64_t* FilledEllipseRows(int rx, int ry)
 {
-    thread_local std::vector<std::int32_t> start(kKeptRadii * kKeptRadii, -1);
-    thread_local std::vector<std::uint64_t> rows;
-    std::int32_t& first = start[static_cast<std::size_t>(rx * kKeptRadii + ry)];
-    if (first < 0) {
+    thread_local KeptMasks kept(kKeptRadii * kKeptRadii);
+    return kept.RowsFor(static_cast<std::size_t>(rx * kKeptRadii + ry), [rx, ry](std::vector<std::uint64_t>& rows) {
         thread_local std::vector<int> halfWidth;
         FillHalfWidths(rx, ry, halfWidth);
-        first = static_cast<std::int32_t>(rows.size());
-        rows.resize(rows.size() + 2 * static_cast<std::size_t>(ry) + 1, 0);
+        const std::size_t first = rows.size();
+        rows.resize(first + 2 * static_cast<std::size_t>(ry) + 1, 0);
         std::uint64_t* mask = rows.data() + first + ry;
         for (int row = 0; row <= ry; ++row) {
             const int half = halfWidth[static_cast<std::size_t>(row)];
@@ -340,8 +339,7 @@ const std::uint64_t* FilledEllipseRows(int rx, int ry)
             mask[row] = span;
             mask[-row] = span;
         }
-    }
-    return rows.data() + first;
+    });
 }
 
 }  // namespace

@@ -39,9 +39,8 @@ Offsets OffsetsFor(int lowPixel, int highPixel, int span, int extent)
 
 }  // namespace
 
-BoardBox ShownArea::Stretched(const BoardBox& reach) const
+BoardBox ShownArea::StretchedUpAndDown(const BoardBox& reach) const
 {
-    if (stretchNumerator == 0) return reach;
     const long long half = std::max(reach.right - reach.left, reach.top - reach.bottom) / 2 + 1;
     const long long extra = (half * stretchNumerator + stretchDenominator - 1) / stretchDenominator;
     return {reach.left, Clamped(reach.bottom - extra), reach.right, Clamped(reach.top + extra)};

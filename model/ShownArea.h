@@ -25,15 +25,15 @@ struct ShownArea {
     long long stretchDenominator = 1;
 
     // Whether an object of this reach may draw a pixel in the clip region.
-    bool Meets(const BoardBox& reach) const
-    {
-        return !reach.Within(unwrapped) || Meet(stretchNumerator == 0 ? reach : Stretched(reach), near);
-    }
+    bool Meets(const BoardBox& reach) const { return !reach.Within(unwrapped) || Meet(Stretched(reach), near); }
     // Whether every object within this reach may, so that none need be asked.
     bool Shows(const BoardBox& reach) const { return Stretched(reach).Within(near); }
 
 private:
-    BoardBox Stretched(const BoardBox& reach) const;
+    // In line: a rectangle or a drawing asks it for every object it meets, and most views
+    // stretch nothing.
+    BoardBox Stretched(const BoardBox& reach) const { return stretchNumerator == 0 ? reach : StretchedUpAndDown(reach); }
+    BoardBox StretchedUpAndDown(const BoardBox& reach) const;
 };
 
 // The area for the view's mapping and clip region; the whole plane, so that nothing is

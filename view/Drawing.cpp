@@ -8,10 +8,10 @@
 #include <optional>
 #include <vector>
 
+#include "kit/KeptMasks.h"
 #include "kit/LineWalk.h"
 #include "view/Mapping.h"
 #include "view/MidpointWalk.h"
-#include "view/StrokeFont.h"
 #include "view/StrokeFontReader.h"
 
 namespace {
@@ -114,12 +114,6 @@ kit::Point TurnAbout(kit::Point anchor, kit::Point point, int direction)
     case 3: return {anchor.x - v, anchor.y + u};
     default: return {anchor.x + u, anchor.y + v};
     }
-}
-
-const StrokeFontReader& ProgramFont()
-{
-    static const StrokeFontReader font(StrokeFontData(), StrokeFontSize());
-    return font;
 }
 
 // Whether the segment's pixel length is below the band's width 2h: then brushing it with
@@ -234,29 +228,21 @@ constexpr int kKeptHalfWidth = 4;
 constexpr int kKeptReach = 24;
 constexpr int kKeptAcross = 2 * kKeptReach + 1;
 
-struct KeptBands {
-    std::vector<std::int32_t> start = std::vector<std::int32_t>(kKeptHalfWidth * kKeptAcross * kKeptAcross, -1);
-    std::vector<std::uint64_t> rows;
-};
-
 // The kept mask's rows of the band, good until the next band is kept; none when the band
 // is too large to keep.
 const std::uint64_t* KeptBandRows(kit::Point from, kit::Point to, const std::vector<kit::Point>& walk)
 {
-    thread_local KeptBands kept;
+    thread_local kit::KeptMasks kept(kKeptHalfWidth * kKeptAcross * kKeptAcross);
     const int h = walk.front().x;
     const int dx = to.x - from.x;
     const int dy = to.y - from.y;
     if (h > kKeptHalfWidth || std::abs(dx) > kKeptReach || std::abs(dy) > kKeptReach) return nullptr;
-    std::int32_t& start =
-        kept.start[static_cast<std::size_t>(((h - 1) * kKeptAcross + dx + kKeptReach) * kKeptAcross + dy + kKeptReach)];
-    if (start < 0) {
+    const auto key = static_cast<std::size_t>(((h - 1) * kKeptAcross + dx + kKeptReach) * kKeptAcross + dy + kKeptReach);
+    return kept.RowsFor(key, [&](std::vector<std::uint64_t>& rows) {
         BandMask mask;
         GatherBand(from, to, walk, mask);
-        start = static_cast<std::int32_t>(kept.rows.size());
-        kept.rows.insert(kept.rows.end(), mask.begin(), mask.begin() + std::abs(dy) + 2 * h + 1);
-    }
-    return kept.rows.data() + start;
+        rows.insert(rows.end(), mask.begin(), mask.begin() + std::abs(dy) + 2 * h + 1);
+    });
 }
 
 // In copy mode a band's pixels are the union of its brushed lines and its fill, all in one

@@ -1,5 +1,7 @@
 #include "view/StrokeFontReader.h"
 
+#include "view/StrokeFont.h"
+
 namespace {
 
 constexpr std::size_t kFirstCharacterField = 0x84;
@@ -42,4 +44,10 @@ std::size_t StrokeFontReader::StrokesOf(unsigned char character) const
     if (entry + 1 >= size_ || entry + 1 >= strokeData) return kNone;
     const std::size_t at = strokeData + Word(entry);
     return at < size_ ? at : kNone;
+}
+
+const StrokeFontReader& ProgramFont()
+{
+    static const StrokeFontReader font(StrokeFontData(), StrokeFontSize());
+    return font;
 }

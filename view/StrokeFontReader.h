@@ -65,3 +65,7 @@ private:
     std::size_t size_;
     std::array<bool, 256> draws_{};
 };
+
+// A reader of the program's own font block (StrokeFont.h), made once: every text drawn or
+// traced reads through it.
+const StrokeFontReader& ProgramFont();

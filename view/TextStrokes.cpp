@@ -1,6 +1,5 @@
 #include "view/TextStrokes.h"
 
-#include "view/StrokeFont.h"
 #include "view/StrokeFontReader.h"
 
 namespace {
@@ -24,7 +23,7 @@ StrokePoint TurnAbout(StrokePoint anchor, StrokePoint point, int direction)
 void ForEachTextStroke(std::int16_t x, std::int16_t y, const char* text, std::int16_t size, std::int16_t direction,
                        const std::function<void(StrokePoint from, StrokePoint to)>& visit)
 {
-    const StrokeFontReader font(StrokeFontData(), StrokeFontSize());
+    const StrokeFontReader& font = ProgramFont();
     if (!text || font.CapitalHeight() == 0) return;
     const StrokePoint anchor{static_cast<double>(x), static_cast<double>(y)};
     const double scale = static_cast<double>(size) / font.CapitalHeight();
