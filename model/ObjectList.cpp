@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "model/Layers.h"
+#include "model/PassLists.h"
+#include "model/ShownArea.h"
 #include "view/BoardView.h"
 #include "view/Drawing.h"
-#include "model/ShownArea.h"
 
 ObjectList* Board = nullptr;
 
@@ -21,6 +22,11 @@ namespace {
 // short enough that a run whose reach meets a pick costs few object visits.
 constexpr std::uint32_t kRunLength = 32;
 
+// Counts every change to any list: what it holds, and the geometry, layer or members of
+// what it holds (each goes through Refit). Drawing lists kept from an earlier frame are
+// good while it stands still.
+std::uint64_t listChanges = 0;
+
 }  // namespace
 
 // Objects are taken off one at a time. A component's members are spliced into the chain of
@@ -28,6 +34,7 @@ constexpr std::uint32_t kRunLength = 32;
 // when it is destroyed: nesting of any depth costs no stack.
 ObjectList::~ObjectList()
 {
+    ++listChanges;
     std::unique_ptr<BoardObject> pending = std::move(head_);
     while (pending) {
         std::unique_ptr<BoardObject> current = std::move(pending);
@@ -46,6 +53,7 @@ ObjectList::~ObjectList()
 void ObjectList::Add(std::unique_ptr<BoardObject> object)
 {
     if (!object) return;
+    ++listChanges;
     const BoardBox reach = object->Reach();
     const std::uint8_t passes = object->Passes();
     if (runs_.empty() || runs_.back().count >= kRunLength) {
@@ -72,6 +80,7 @@ bool ObjectList::InsertAfter(const BoardObject* previous, std::unique_ptr<BoardO
     Place place{};
     const BoardBox reach = previous->Reach();
     if (!Locate(previous, &reach, place)) return false;
+    ++listChanges;
     Run& run = runs_[place.run];
     BoardObject& after = **place.slot;
     run.reach = run.reach.Union(object->Reach());
@@ -190,11 +199,13 @@ std::uint8_t ObjectList::Passes() const
 
 void ObjectList::Remeasure()
 {
+    ++listChanges;
     for (std::size_t index = 0; index < runs_.size(); ++index) Refit(index);
 }
 
 void ObjectList::Refit(std::size_t index)
 {
+    ++listChanges;
     if (index >= runs_.size()) return;
     Run& run = runs_[index];
     if (run.count == 0) return;
@@ -210,6 +221,7 @@ void ObjectList::Refit(std::size_t index)
 std::unique_ptr<BoardObject> ObjectList::Unlink(std::size_t index, std::unique_ptr<BoardObject>* slot,
                                                 BoardObject* previous)
 {
+    ++listChanges;
     Run& run = runs_[index];
     std::unique_ptr<BoardObject> taken = std::move(*slot);
     *slot = std::move(taken->next_);
@@ -247,30 +259,31 @@ void ObjectList::SplitIfLong(std::size_t index)
 // whole; so is an object on another layer, or a component without members of the pass.
 namespace {
 
-// The objects of each drawing pass, gathered by one walk of a list in list order.
+// The objects of each drawing pass, gathered by one walk of a list. The shared buckets keep
+// them after drawing, with what they were gathered for: a later frame of the same list, with
+// nothing changed since, that can show no more than they hold draws from them.
 struct PassBuckets {
-    std::array<std::vector<BoardObject*>, 8> objects;
+    PassLists lists;
     bool inUse = false;
-};
+    const ObjectList* list = nullptr;  // whose objects are kept; none when nothing is
+    std::uint64_t changes = 0;         // the change count they were gathered at
+    std::uint8_t passes = 0;
+    ShownArea area;
+    BoardBox reach{};  // the list's reach when they were gathered
 
-// The objects of a pass lie scattered over memory: each is asked for well before it is
-// drawn, so that the waits for memory overlap instead of coming one after another. Both
-// ends of its first 32 bytes are asked for: objects lie on 16-byte boundaries, so one in
-// four small objects runs on into the next cache line, and its figure is read from there.
-void DrawEach(const std::vector<BoardObject*>& objects)
-{
-    constexpr std::size_t kAhead = 16;
-    constexpr std::size_t kSmallObject = 32;
-    const std::size_t count = objects.size();
-    for (std::size_t index = 0; index < count; ++index) {
-        if (index + kAhead < count) {
-            const char* ahead = reinterpret_cast<const char*>(objects[index + kAhead]);
-            __builtin_prefetch(ahead);
-            __builtin_prefetch(ahead + kSmallObject - 1);
-        }
-        objects[index]->Draw();
+    bool Serve(const ObjectList& of, const ShownArea& shown, std::uint8_t wanted) const
+    {
+        return list == &of && changes == listChanges && !(wanted & ~passes) && shown.MeetsNoMoreThan(area, reach);
     }
-}
+    void Keep(const ObjectList& of, const ShownArea& shown, std::uint8_t gathered)
+    {
+        list = &of;
+        changes = listChanges;
+        passes = gathered;
+        area = shown;
+        reach = of.Reach();
+    }
+};
 
 PassBuckets& SharedBuckets()
 {
@@ -285,22 +298,38 @@ PassBuckets& SharedBuckets()
 // in every pass, and on a board larger than the processor's cache each visit was a wait for
 // memory. A component draws its members in each pass, in their own order, so its members
 // join the passes at the component's place.
+//
+// Zooming in, or repainting part of the view, shows a part of what the last frame showed:
+// then the kept lists are filtered instead of walking the list again. On a board in no
+// order every run covers the whole board, and the walk waits on each object's link, where
+// the kept lists name the objects ahead.
 void ObjectList::DrawAll()
 {
     const std::uint16_t kept = VisibleLayers;
+    const auto passes = static_cast<std::uint8_t>(kept & 0xFF);
     const ShownArea area = CurrentView ? AreaInClip(*CurrentView) : ShownArea{};
     const FigureBatch batch(CurrentView);
     PassBuckets& shared = SharedBuckets();
     PassBuckets own;  // should a figure ever draw a list while the shared buckets are in use
     PassBuckets& buckets = shared.inUse ? own : shared;
     buckets.inUse = true;
-    Gather(area, static_cast<std::uint8_t>(kept & 0xFF), buckets.objects);
+    const bool reuse = buckets.Serve(*this, area, passes);
+    if (!reuse) {
+        buckets.lists.Clear();
+        Gather(area, passes, buckets.lists);
+        buckets.Keep(*this, area, passes);
+    }
+    // A kept object is asked whether this area shows it, unless the area shows all that the
+    // kept lists' area did (a repaint of the whole view).
+    const bool filter = reuse && !buckets.area.MeetsNoMoreThan(area, buckets.reach);
     for (int layer = 7; layer >= 0; --layer) {
-        std::vector<BoardObject*>& pass = buckets.objects[static_cast<std::size_t>(layer)];
-        if (pass.empty()) continue;
+        if (buckets.lists.Empty(layer) || !(passes & (1u << layer))) continue;
         VisibleLayers = static_cast<std::uint16_t>(1u << layer);
-        DrawEach(pass);
-        pass.clear();
+        if (filter) {
+            buckets.lists.DrawShown(layer, area);
+        } else {
+            buckets.lists.DrawAll(layer);
+        }
     }
     buckets.inUse = false;
     VisibleLayers = kept;
@@ -311,8 +340,7 @@ void ObjectList::DrawAll()
 // below it is asked for ahead, since the walk itself waits on each object's link.
 constexpr std::uintptr_t kGatherAhead = 2048;
 
-void ObjectList::Gather(const ShownArea& area, std::uint8_t passes,
-                        std::array<std::vector<BoardObject*>, 8>& objects) const
+void ObjectList::Gather(const ShownArea& area, std::uint8_t passes, PassLists& lists) const
 {
     for (std::size_t index = runs_.size(); index-- > 0;) {
         const Run& run = runs_[index];
@@ -324,11 +352,14 @@ void ObjectList::Gather(const ShownArea& area, std::uint8_t passes,
             __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(object) - kGatherAhead));
             const bool component = object->Kind() == ObjectKind::Complex;
             const unsigned drawnIn = (component ? object->Passes() : PassBit(object->Layer())) & passes;
-            if (!drawnIn || (!wholeRunShown && !area.Meets(object->Reach()))) continue;
+            if (!drawnIn) continue;
+            // The objects of a run shown whole are not asked: the run's reach holds theirs.
+            const BoardBox reach = wholeRunShown ? run.reach : object->Reach();
+            if (!wholeRunShown && !area.Meets(reach)) continue;
             if (component) {
-                object->Members()->Gather(area, passes, objects);
+                object->Members()->Gather(area, passes, lists);
             } else {
-                objects[static_cast<std::size_t>(std::countr_zero(drawnIn))].push_back(object);
+                lists.Add(std::countr_zero(drawnIn), object, reach);
             }
         }
     }
@@ -471,6 +502,7 @@ std::vector<std::size_t> ObjectList::PlacesInside(std::int16_t x1, std::int16_t 
 // stepped over by their last object's link. Emptied runs go at the end.
 std::vector<std::unique_ptr<BoardObject>> ObjectList::TakeAt(const std::vector<std::size_t>& places)
 {
+    ++listChanges;
     std::vector<std::unique_ptr<BoardObject>> taken;
     taken.reserve(places.size());
     auto next = places.begin();

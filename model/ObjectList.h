@@ -17,7 +17,8 @@
 // and Remove (and the rectangle operations, which use them or keep the runs themselves);
 // every change to an object's geometry, layer or members while it is in a list (at any
 // depth) goes through Reshape. Code that changes an object behind the list's back leaves
-// the index wrong: the object may then be missed by picks and drawing. Undoing a change
+// the index wrong: the object may then be missed by picks and drawing, or drawn as the
+// drawing lists kept from the last frame have it. Undoing a change
 // uses the same calls: Remove takes an object out, InsertAfter puts it back after the
 // object that preceded it (Add when it was the front), Reshape moves it back. Check (for
 // tests) compares every run with its objects.
@@ -37,6 +38,7 @@
 #include "model/BoardUnits.h"
 
 class BoardSink;
+class PassLists;
 struct ShownArea;
 
 class ObjectList {
@@ -93,7 +95,9 @@ public:
 
     // Draws every visible object in passes from layer 7 down to 0; each pass narrows the
     // visible-layers mask to its layer, and the mask is put back afterwards. Objects whose
-    // figure cannot reach the current view's clip region are skipped.
+    // figure cannot reach the current view's clip region are skipped. The objects of each
+    // pass are kept after drawing: a later frame of this list that can show no more, with no
+    // list changed since, draws from them without walking the list.
     void DrawAll();
     // Writes every object's record, from the front.
     void WriteAll(BoardSink& file) const;
@@ -200,7 +204,7 @@ private:
     void Refit(std::size_t run);
     // Drawing: the objects of the given passes that the area may show, into each pass's
     // list in list order, components' members in their component's place.
-    void Gather(const ShownArea& area, std::uint8_t passes, std::array<std::vector<BoardObject*>, 8>& objects) const;
+    void Gather(const ShownArea& area, std::uint8_t passes, PassLists& lists) const;
     // The first object under the point, newest first, for which `take` gives an object, and
     // the run it lies in.
     template <typename Take>

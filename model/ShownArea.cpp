@@ -46,6 +46,15 @@ BoardBox ShownArea::StretchedUpAndDown(const BoardBox& reach) const
     return {reach.left, Clamped(reach.bottom - extra), reach.right, Clamped(reach.top + extra)};
 }
 
+// Where this area's mapping does not wrap around, it meets a reach when the stretched reach
+// meets `near`; `wider` then meets it too when its `near` holds this one and it stretches at
+// least as much (or when its own mapping wraps the reach around).
+bool ShownArea::MeetsNoMoreThan(const ShownArea& wider, const BoardBox& reaches) const
+{
+    if (!reaches.Within(unwrapped) || !near.Within(wider.near)) return false;
+    return stretchNumerator * wider.stretchDenominator <= wider.stretchNumerator * stretchDenominator;
+}
+
 ShownArea AreaInClip(const BoardView& view)
 {
     if (!ViewMaps(view) || view.extentX <= 0 || view.extentY <= 0) return {};

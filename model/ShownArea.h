@@ -28,6 +28,9 @@ struct ShownArea {
     bool Meets(const BoardBox& reach) const { return !reach.Within(unwrapped) || Meet(Stretched(reach), near); }
     // Whether every object within this reach may, so that none need be asked.
     bool Shows(const BoardBox& reach) const { return Stretched(reach).Within(near); }
+    // Whether every object whose reach lies within `reaches` and that this area meets is
+    // met by `wider` as well: then what `wider` was found to meet holds all this area meets.
+    bool MeetsNoMoreThan(const ShownArea& wider, const BoardBox& reaches) const;
 
 private:
     // In line: a rectangle or a drawing asks it for every object it meets, and most views

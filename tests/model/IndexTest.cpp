@@ -91,13 +91,14 @@ public:
     std::int16_t Unit(int low, int high) { return static_cast<std::int16_t>(Between(low, high)); }
 
     // Mostly on the usual board, now and then at the edges of the 16-bit plane, where
-    // boxes and mappings wrap around.
+    // boxes and mappings wrap around (unless kept to the usual board).
     std::int16_t Coordinate()
     {
-        if (OneIn(12)) return Unit(32500, 32767);
-        if (OneIn(12)) return Unit(-32768, -32500);
+        if (!usualBoardOnly && OneIn(12)) return Unit(32500, 32767);
+        if (!usualBoardOnly && OneIn(12)) return Unit(-32768, -32500);
         return Unit(-200, 11000);
     }
+    bool usualBoardOnly = false;
 
 private:
     std::mt19937 engine_;
@@ -426,6 +427,132 @@ TEST_F(Index, CheckFindsAnObjectChangedBehindTheListsBack)
     for (int i = 0; i < 50; ++i) middle = middle->Members() ? middle : &*std::next(board.begin(), i);
     middle->MoveBy(5000, 5000);
     EXPECT_NE(board.Check(), "");
+}
+
+// Drawing from kept lists rests on this: where an area meets no more than a wider one
+// within some reaches, every reach there that it meets, the wider one meets too. Narrower
+// views are the wider one zoomed and squeezed either way, so that their stretch up and down
+// is now smaller, now larger.
+TEST_F(Index, AnAreaThatMeetsNoMoreThanAnotherMeetsNothingTheOtherMisses)
+{
+    Randomness random(20261215u);
+    for (int pair = 0; pair < 3000; ++pair) {
+        RandomView(random);
+        const ShownArea wider = AreaInClip(view);
+        const auto within = [&](std::int16_t extent) { return static_cast<std::int16_t>(extent * random.Between(30, 100) / 100); };
+        const std::int16_t extentX = within(view.extentX);
+        const std::int16_t extentY = random.OneIn(2) ? within(view.extentY) : view.extentY;
+        view.originX = Wrap(view.originX + random.Between(0, view.extentX - extentX));
+        view.originY = Wrap(view.originY + random.Between(0, view.extentY - extentY));
+        view.extentX = extentX;
+        view.extentY = extentY;
+        const ShownArea narrower = AreaInClip(view);
+        const std::int16_t x = random.Unit(-2000, 12000);
+        const std::int16_t y = random.Unit(-2000, 12000);
+        const BoardBox reaches = NormalisedBox(x, y, Wrap(x + random.Between(0, 16000)), Wrap(y + random.Between(0, 16000)));
+        if (!narrower.MeetsNoMoreThan(wider, reaches)) continue;
+        for (int probe = 0; probe < 40; ++probe) {
+            const auto inside = [&](std::int16_t low, std::int16_t high) { return random.Unit(low, high); };
+            const std::int16_t left = inside(reaches.left, reaches.right);
+            const std::int16_t bottom = inside(reaches.bottom, reaches.top);
+            const BoardBox reach{left, bottom, inside(left, reaches.right), inside(bottom, reaches.top)};
+            ASSERT_TRUE(!narrower.Meets(reach) || wider.Meets(reach))
+                << "pair " << pair << ": reach (" << reach.left << ", " << reach.bottom << ") - (" << reach.right << ", "
+                << reach.top << ")";
+        }
+    }
+    view.clipRegion = {0, 0, 639, 479};
+}
+
+// A frame that shows part of what the frame before it showed draws from the lists kept from
+// that frame, unless the board changed since. Through views within a view of the whole
+// board (zoomed in, a part of the clip, fewer layers), with changes of every kind between
+// them, every drawing must give the pixels of a plain walk.
+TEST_F(Index, DrawingFromKeptListsAgreesWithPlainWalks)
+{
+    Randomness random(20261214u);
+    random.usualBoardOnly = true;
+    for (int object = 0; object < 200; ++object) board.Add(RandomObject(random));
+    const auto someObject = [&]() -> BoardObject* {
+        std::vector<Held> top;
+        for (BoardObject& object : board) top.push_back({&board, &object});
+        return top.empty() ? nullptr : top[static_cast<std::size_t>(random.Between(0, int(top.size()) - 1))].object;
+    };
+    const std::vector<std::function<void()>> changes = {
+        [&] { board.Add(RandomObject(random)); },
+        [&] { board.InsertAfter(someObject(), RandomObject(random)); },
+        [&] { board.Remove(someObject()); },
+        [&] {
+            BoardObject* object = someObject();
+            board.Reshape(object, [&](BoardObject& changed) { changed.SetLayer(random.Unit(0, 7)); });
+        },
+        [&] {
+            BoardObject* object = someObject();
+            board.Reshape(object, [&](BoardObject& changed) { changed.MoveBy(random.Unit(-900, 900), 0); });
+        },
+        [&] {
+            const BoardBox r = RandomRectangle(random);
+            board.MoveInside(r.left, r.bottom, r.right, r.top, random.Unit(-900, 900), random.Unit(-900, 900));
+        },
+        [&] {
+            const BoardBox r = RandomRectangle(random);
+            board.TakeAt(board.PlacesInside(r.left, r.bottom, r.right, r.top));
+        },
+        [&] {
+            const BoardBox r = RandomRectangle(random);
+            board.CopyInside(r.left, r.bottom, r.right, r.top, random.Unit(-900, 900), random.Unit(-900, 900));
+        },
+    };
+    const auto wholeBoard = [&] {
+        view.originX = view.originY = -1000;
+        view.extentX = view.extentY = 13000;
+        view.clipRegion = {0, 0, 639, 479};
+        VisibleLayers = 0xFFFF;
+    };
+    for (int step = 0; step < 300; ++step) {
+        if (random.OneIn(3)) changes[static_cast<std::size_t>(random.Between(0, int(changes.size()) - 1))]();
+        wholeBoard();
+        std::string how = "the whole board";
+        switch (random.Between(0, 5)) {
+        case 0: {
+            const int zoom = random.Between(2, 8);
+            view.extentX = view.extentY = static_cast<std::int16_t>(13000 / zoom);
+            view.originX = static_cast<std::int16_t>(-1000 + random.Between(0, 13000 - view.extentX));
+            view.originY = static_cast<std::int16_t>(-1000 + random.Between(0, 13000 - view.extentY));
+            how = "zoomed in " + std::to_string(zoom) + " times";
+            break;
+        }
+        case 1: {
+            // Squeezed across: a pixel spans more units up than across, so figures reach
+            // further up and down than their reaches say.
+            view.extentX = static_cast<std::int16_t>(13000 / random.Between(6, 20));
+            view.extentY = static_cast<std::int16_t>(13000 / random.Between(2, 4));
+            view.originX = static_cast<std::int16_t>(-1000 + random.Between(0, 13000 - view.extentX));
+            view.originY = static_cast<std::int16_t>(-1000 + random.Between(0, 13000 - view.extentY));
+            how = "squeezed across";
+            break;
+        }
+        case 2: {
+            const int left = random.Between(0, 600);
+            const int top = random.Between(0, 440);
+            view.clipRegion = {left, top, left + random.Between(0, 200), top + random.Between(0, 200)};
+            how = "part of the clip";
+            break;
+        }
+        case 3:
+            VisibleLayers = static_cast<std::uint16_t>(random.Between(0, 0xFF));
+            how = "some layers";
+            break;
+        default: break;
+        }
+        ClearSurface();
+        board.DrawAll();
+        const std::vector<std::uint8_t> drawn = Snapshot();
+        ClearSurface();
+        DrawEveryObject(board);
+        ASSERT_TRUE(drawn == Snapshot()) << "step " << step << ", " << how;
+    }
+    wholeBoard();
 }
 
 }  // namespace
