@@ -271,10 +271,16 @@ struct PassBuckets {
     ShownArea area;
     BoardBox reach{};  // the list's reach when they were gathered
 
+    // Whether the kept lists hold every object of the list that the area may show: their
+    // area showed the whole list, or the area meets no more than theirs did.
     bool Serve(const ObjectList& of, const ShownArea& shown, std::uint8_t wanted) const
     {
-        return list == &of && changes == listChanges && !(wanted & ~passes) && shown.MeetsNoMoreThan(area, reach);
+        if (list != &of || changes != listChanges || (wanted & ~passes)) return false;
+        return area.Shows(reach) || shown.MeetsNoMoreThan(area, reach);
     }
+    // Whether the area shows every kept object: it shows the whole list, or it meets all
+    // that the kept lists' area did.
+    bool ShowsAll(const ShownArea& shown) const { return shown.Shows(reach) || area.MeetsNoMoreThan(shown, reach); }
     void Keep(const ObjectList& of, const ShownArea& shown, std::uint8_t gathered)
     {
         list = &of;
@@ -299,10 +305,11 @@ PassBuckets& SharedBuckets()
 // memory. A component draws its members in each pass, in their own order, so its members
 // join the passes at the component's place.
 //
-// Zooming in, or repainting part of the view, shows a part of what the last frame showed:
-// then the kept lists are filtered instead of walking the list again. On a board in no
-// order every run covers the whole board, and the walk waits on each object's link, where
-// the kept lists name the objects ahead.
+// Zooming in, or repainting part of the view, shows a part of what the last frame showed;
+// after a frame of the whole board, any frame shows a part of it. Then the kept lists are
+// filtered instead of walking the list again. On a board in no order every run covers the
+// whole board, and the walk waits on each object's link, where the kept lists name the
+// objects ahead.
 void ObjectList::DrawAll()
 {
     const std::uint16_t kept = VisibleLayers;
@@ -319,9 +326,9 @@ void ObjectList::DrawAll()
         Gather(area, passes, buckets.lists);
         buckets.Keep(*this, area, passes);
     }
-    // A kept object is asked whether this area shows it, unless the area shows all that the
-    // kept lists' area did (a repaint of the whole view).
-    const bool filter = reuse && !buckets.area.MeetsNoMoreThan(area, buckets.reach);
+    // A kept object is asked whether this area shows it, unless the area shows them all (a
+    // repaint of the whole view, a window of the whole board made larger).
+    const bool filter = reuse && !buckets.ShowsAll(area);
     for (int layer = 7; layer >= 0; --layer) {
         if (buckets.lists.Empty(layer) || !(passes & (1u << layer))) continue;
         VisibleLayers = static_cast<std::uint16_t>(1u << layer);

@@ -262,9 +262,40 @@ void SoakUser::CloseDialogs()
     }
 }
 
+namespace {
+
+// The directories SaveAs made: typing into the file window's directory field can name one
+// anywhere beside the working directory, which the program's driver does not take away.
+std::vector<std::filesystem::path>& DirectoriesMade()
+{
+    static std::vector<std::filesystem::path> made;
+    return made;
+}
+
+// Makes the directory, noting the outermost of those it had to make.
+void MakeDirectory(const std::filesystem::path& directory)
+{
+    std::filesystem::path outermost;
+    for (std::filesystem::path missing = directory; !missing.empty() && !std::filesystem::exists(missing);
+         missing = missing.parent_path()) {
+        outermost = missing;
+        if (missing == missing.parent_path()) break;
+    }
+    std::filesystem::create_directories(directory);
+    if (!outermost.empty()) DirectoriesMade().push_back(outermost);
+}
+
+}  // namespace
+
+void RemoveDirectoriesMadeForSaving()
+{
+    std::error_code ignored;
+    for (const std::filesystem::path& directory : DirectoriesMade()) std::filesystem::remove_all(directory, ignored);
+    DirectoriesMade().clear();
+}
+
 // By the keyboard: windows may have been dragged over the menu bar. The board directory
-// may have been changed on the way (to a name inside the working directory, since the soak
-// types no "/").
+// may have been changed on the way, to one that does not exist.
 std::string SoakUser::SaveAs(const std::string& name, std::string& why)
 {
     CloseDialogs();
@@ -288,7 +319,7 @@ std::string SoakUser::SaveAs(const std::string& name, std::string& why)
         return {};
     }
     const std::filesystem::path directory = dialog->Directory();
-    std::filesystem::create_directories(directory);
+    MakeDirectory(directory);
     program_.Type(name);
     program_.Key(kit::keys::kEnter);
     const std::filesystem::path saved = directory / name;

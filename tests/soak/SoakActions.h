@@ -37,3 +37,6 @@ private:
     ProgramDriver& program_;
     std::mt19937& random_;
 };
+
+// Takes away the directories SaveAs had to make, with what was saved in them.
+void RemoveDirectoriesMadeForSaving();

@@ -368,5 +368,7 @@ int main(int argc, char** argv)
     const Options options = ReadOptions(argc, argv);
     std::cout << "soak: seed " << options.seed << std::endl;
     CatchSignalsBetweenRuns();
-    return Soak(options).Run();
+    const int status = Soak(options).Run();
+    RemoveDirectoriesMadeForSaving();
+    return status;
 }
