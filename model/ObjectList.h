@@ -18,10 +18,10 @@
 // every change to an object's geometry, layer or members while it is in a list (at any
 // depth) goes through Reshape. Code that changes an object behind the list's back leaves
 // the index wrong: the object may then be missed by picks and drawing, or drawn as the
-// drawing lists kept from the last frame have it. Undoing a change
-// uses the same calls: Remove takes an object out, InsertAfter puts it back after the
-// object that preceded it (Add when it was the front), Reshape moves it back. Check (for
-// tests) compares every run with its objects.
+// drawing lists kept from the last frame have it. Undoing a change uses the same calls:
+// Remove takes an object out, InsertAfter puts it back after the object that preceded it
+// (Add when it was the front), Reshape moves it back. Check (for tests) compares every run
+// with its objects.
 #pragma once
 
 #include <array>
