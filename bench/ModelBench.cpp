@@ -61,8 +61,8 @@ BENCHMARK(BM_DrawAllDenseBoard)->Unit(benchmark::kMillisecond);
 
 // Memory in use grows by this much per object added to a list: the object with its link,
 // its share of the list's index (the runs), and the allocator's overhead: the heap in use
-// (its mapped pieces too) and the object pool's blocks begun. The objects lie spread over the board, as the index
-// meets them. They are made in a thread of their own: objects come from per-thread pools,
+// (its mapped pieces too) and the object pool's blocks begun. The objects lie spread over
+// the board, as the index meets them. They are made in a thread of their own: objects come from per-thread pools,
 // and a fresh thread's pool holds nothing that earlier benchmarks freed, so every object
 // made here takes new memory.
 template <typename MakeObject>

@@ -22,9 +22,10 @@ namespace {
 // short enough that a run whose reach meets a pick costs few object visits.
 constexpr std::uint32_t kRunLength = 32;
 
-// Counts every change to any list: what it holds, and the geometry, layer or members of
-// what it holds (each goes through Refit). Drawing lists kept from an earlier frame are
-// good while it stands still.
+// Counts every change to any list: what it holds (Add, InsertAfter, Unlink, the
+// destructor), and the geometry, layer or members of what it holds (each ends in Refit,
+// as do TakeAt and Remeasure). Drawing lists kept from an earlier frame are good while it
+// stands still.
 std::uint64_t listChanges = 0;
 
 }  // namespace
@@ -199,7 +200,6 @@ std::uint8_t ObjectList::Passes() const
 
 void ObjectList::Remeasure()
 {
-    ++listChanges;
     for (std::size_t index = 0; index < runs_.size(); ++index) Refit(index);
 }
 
@@ -509,7 +509,6 @@ std::vector<std::size_t> ObjectList::PlacesInside(std::int16_t x1, std::int16_t 
 // stepped over by their last object's link. Emptied runs go at the end.
 std::vector<std::unique_ptr<BoardObject>> ObjectList::TakeAt(const std::vector<std::size_t>& places)
 {
-    ++listChanges;
     std::vector<std::unique_ptr<BoardObject>> taken;
     taken.reserve(places.size());
     auto next = places.begin();

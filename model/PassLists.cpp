@@ -26,7 +26,8 @@ void DrawEach(const std::vector<BoardObject*>& objects, std::size_t begin, std::
     }
 }
 
-bool Always(const BoardObject&) { return true; }
+// A type of its own, so that the walk over a slice shown whole calls nothing to ask.
+constexpr auto kAlways = [](const BoardObject&) { return true; };
 
 }  // namespace
 
@@ -41,7 +42,7 @@ void PassLists::Clear()
 void PassLists::DrawAll(int index) const
 {
     const std::vector<BoardObject*>& objects = passes_[static_cast<std::size_t>(index)].objects;
-    DrawEach(objects, 0, objects.size(), Always);
+    DrawEach(objects, 0, objects.size(), kAlways);
 }
 
 void PassLists::DrawShown(int index, const ShownArea& area) const
@@ -54,7 +55,7 @@ void PassLists::DrawShown(int index, const ShownArea& area) const
         const std::size_t begin = slice * kSlice;
         const std::size_t end = std::min(begin + kSlice, pass.objects.size());
         if (area.Shows(reach)) {
-            DrawEach(pass.objects, begin, end, Always);
+            DrawEach(pass.objects, begin, end, kAlways);
         } else {
             DrawEach(pass.objects, begin, end, meets);
         }

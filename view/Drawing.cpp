@@ -397,18 +397,9 @@ void DrawTextInFont(const StrokeFontReader& font, BoardView* view, std::int16_t 
 int StrokeReach(int size)
 {
     const StrokeFontReader& font = ProgramFont();
-    static const int furthest = [&font] {
-        int most = 0;
-        for (int character = 0; character < 256; ++character) {
-            font.ForEachStroke(static_cast<unsigned char>(character), [&](StrokeFontReader::Pen, int dx, int dy) {
-                most = std::max({most, dx < 0 ? -dx : dx, dy < 0 ? -dy : dy});
-            });
-        }
-        return most;
-    }();
     const int capital = font.CapitalHeight();
     if (capital == 0) return 0;
-    return (furthest * size + capital - 1) / capital;
+    return (font.FurthestOffset() * size + capital - 1) / capital;
 }
 
 void DrawText(BoardView* view, std::int16_t x, std::int16_t y, const char* text, std::int16_t size,

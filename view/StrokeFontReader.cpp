@@ -1,5 +1,7 @@
 #include "view/StrokeFontReader.h"
 
+#include <algorithm>
+
 #include "view/StrokeFont.h"
 
 namespace {
@@ -16,8 +18,9 @@ StrokeFontReader::StrokeFontReader(const std::uint8_t* data, std::size_t size)
     : data_(data), size_(data ? size : 0)
 {
     for (int character = 0; character < 256; ++character) {
-        ForEachStroke(static_cast<unsigned char>(character), [&](Pen action, int, int) {
+        ForEachStroke(static_cast<unsigned char>(character), [&](Pen action, int dx, int dy) {
             if (action == Pen::Draw) draws_[static_cast<std::size_t>(character)] = true;
+            furthest_ = std::max({furthest_, dx < 0 ? -dx : dx, dy < 0 ? -dy : dy});
         });
     }
 }

@@ -30,6 +30,8 @@ public:
 
     // Whether any of the character's strokes draws; a character of moves alone leaves nothing.
     bool Draws(unsigned char character) const { return draws_[character]; }
+    // The furthest any stroke of any character goes from its origin, across or up.
+    int FurthestOffset() const { return furthest_; }
 
     // Calls visit(Pen, dx, dy) for each move and draw of the character, in order.
     template <class Visit>
@@ -64,6 +66,7 @@ private:
     const std::uint8_t* data_;
     std::size_t size_;
     std::array<bool, 256> draws_{};
+    int furthest_ = 0;
 };
 
 // A reader of the program's own font block (StrokeFont.h), made once: every text drawn or

@@ -155,6 +155,14 @@ void Gather(ObjectList& list, std::vector<Held>& all)
     }
 }
 
+// One of the list's own objects (not a member of a component), or none when it is empty.
+BoardObject* RandomTopObject(ObjectList& list, Randomness& random)
+{
+    std::vector<BoardObject*> top;
+    for (BoardObject& object : list) top.push_back(&object);
+    return top.empty() ? nullptr : top[static_cast<std::size_t>(random.Between(0, static_cast<int>(top.size()) - 1))];
+}
+
 BoardBox RandomRectangle(Randomness& random)
 {
     if (random.OneIn(8)) return kEverywhere;
@@ -308,12 +316,7 @@ TEST_F(Index, AgreesWithPlainWalksAfterEveryKindOfChange)
         {"adding", [&] { board.Add(RandomObject(random)); }},
         {"inserting after a random object",
          [&] {
-             std::vector<Held> top;
-             for (BoardObject& object : board) top.push_back({&board, &object});
-             const BoardObject* previous =
-                 top.empty() || random.OneIn(10)
-                     ? nullptr
-                     : top[static_cast<std::size_t>(random.Between(0, static_cast<int>(top.size()) - 1))].object;
+             const BoardObject* previous = board.Empty() || random.OneIn(10) ? nullptr : RandomTopObject(board, random);
              EXPECT_TRUE(board.InsertAfter(previous, RandomObject(random)));
          }},
         {"inserting many after one object",
@@ -473,11 +476,7 @@ TEST_F(Index, DrawingFromKeptListsAgreesWithPlainWalks)
     Randomness random(20261214u);
     random.usualBoardOnly = true;
     for (int object = 0; object < 200; ++object) board.Add(RandomObject(random));
-    const auto someObject = [&]() -> BoardObject* {
-        std::vector<Held> top;
-        for (BoardObject& object : board) top.push_back({&board, &object});
-        return top.empty() ? nullptr : top[static_cast<std::size_t>(random.Between(0, int(top.size()) - 1))].object;
-    };
+    const auto someObject = [&] { return RandomTopObject(board, random); };
     const std::vector<std::function<void()>> changes = {
         [&] { board.Add(RandomObject(random)); },
         [&] { board.InsertAfter(someObject(), RandomObject(random)); },

@@ -130,6 +130,13 @@ TEST_F(TextTest, BelowTheCapitalHeightEveryStrokeCollapsesOntoItsOrigin)
     EXPECT_EQ(Draw("L./", 5), (PixelSet{{30, 30}, {40, 30}}));
 }
 
+// How far a text's strokes may reach beyond its run: the furthest point of any stroke, moves
+// included ("L" moves to 6 above its origin and draws no further than 4).
+TEST_F(TextTest, TheFurthestOffsetCountsEveryStrokePoint)
+{
+    EXPECT_EQ(font.Reader().FurthestOffset(), 6);
+}
+
 TEST_F(TextTest, OtherDirectionsTurnTheTextAboutTheAnchor)
 {
     const PixelSet unturned = Draw("L/L", 6);
